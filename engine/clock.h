@@ -1,0 +1,36 @@
+// Game time. Frame time is the last frame's wall-clock length times the time scale; physics
+// runs in steps of fixedDeltaTime (itself in scaled seconds) fed by an accumulator of scaled
+// time, so at time scale 0.25 with a 0.005 s step the same number of steps run per wall-clock
+// second as at 1 with 0.02 s. At most maxStepsPerFrame steps run in one frame; time beyond that
+// is dropped rather than letting a slow frame snowball.
+#pragma once
+
+namespace eng {
+
+class Clock {
+public:
+    float deltaTime() const { return deltaTime_; }            // scaled, this frame
+    float unscaledDeltaTime() const { return unscaledDt_; }
+    double time() const { return time_; }                     // scaled seconds since the scene began
+    double unscaledTime() const { return unscaledTime_; }
+    long frameCount() const { return frames_; }
+
+    float timeScale() const { return timeScale_; }
+    void setTimeScale(float s);      // clamped to [0, 100]
+    float fixedDeltaTime() const { return fixedDt_; }
+    void setFixedDeltaTime(float s); // at least 0.0001
+    int maxStepsPerFrame = 8;
+
+    // Engine side: starts a frame of the given wall-clock length; returns how many physics
+    // steps are due.
+    int beginFrame(float unscaledDt);
+
+private:
+    float deltaTime_ = 0, unscaledDt_ = 0;
+    double time_ = 0, unscaledTime_ = 0;
+    long frames_ = 0;
+    float timeScale_ = 1, fixedDt_ = 0.02f;
+    double accumulator_ = 0;
+};
+
+}  // namespace eng

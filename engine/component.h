@@ -1,0 +1,113 @@
+// Components: the pieces attached to a GameObject. Behaviour is the one base class of the
+// game's own code; the engine's built-in components (bodies, colliders, drawers, UI widgets,
+// sound sources) derive from Component directly.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace eng {
+
+class GameObject;
+class Scene;
+class Collider;
+class RigidBody;
+class Inspector;
+class Clock;
+class Input;
+class Random;
+struct Routine;
+
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject& gameObject() const { return *owner_; }
+    Scene& scene() const;
+
+    // A disabled component stays on its object but takes no part: a disabled behaviour gets
+    // no calls, a disabled collider collides with nothing, a disabled drawer draws nothing,
+    // a disabled joint holds nothing.
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool on);
+    // Enabled, on an object that is active in the hierarchy, and set up by the scene.
+    bool isLive() const { return live_; }
+
+protected:
+    Component() = default;
+    // Engine side: the component became live / stopped being live (deactivated, disabled or
+    // destroyed). Built-in components create and release their resources here.
+    virtual void onLiveChanged(bool live) { (void)live; }
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* owner_ = nullptr;
+    bool enabled_ = true;
+    bool live_ = false;
+};
+
+// Contact point of a collision, in world units.
+struct ContactPoint {
+    Vec2 point;
+    Vec2 normal;  // from the other collider towards this one
+};
+
+// What a behaviour is told when one of its colliders touches another. The pointers are valid
+// only during the call.
+struct Collision {
+    Collider* collider = nullptr;       // the other collider
+    Collider* otherCollider = nullptr;  // the collider of the receiving object
+    GameObject* gameObject = nullptr;   // the other collider's object
+    RigidBody* rigidbody = nullptr;     // the other collider's body, null for a static collider
+    std::vector<ContactPoint> contacts;
+    Vec2 relativeVelocity;
+};
+
+// Base class of every game behaviour. All hooks are empty by default. The engine calls, per
+// behaviour: awake once (when its object is first active in a set-up scene), onEnable each time
+// it becomes live, start once before its first fixedUpdate or update, then update each frame and
+// fixedUpdate each physics step, the contact, trigger and pointer hooks as they happen, onDisable
+// when it stops being live and onDestroy when its object or itself is destroyed.
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void onEnable() {}
+    virtual void start() {}
+    virtual void update() {}
+    virtual void fixedUpdate() {}
+    virtual void onCollisionEnter(const Collision& collision) { (void)collision; }
+    virtual void onCollisionStay(const Collision& collision) { (void)collision; }
+    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    virtual void onPointerOver() {}
+    virtual void onPointerEnter() {}
+    virtual void onPointerExit() {}
+    virtual void onDisable() {}
+    virtual void onDestroy() {}
+
+    // Lists the fields a dump shows (see engine/inspect.h). Empty by default.
+    virtual void inspect(Inspector& out) const { (void)out; }
+    // The behaviour's class name as the dump shows it.
+    virtual std::string_view typeName() const { return "Behaviour"; }
+
+    // Shortcuts to the scene's services.
+    Clock& clock() const;
+    Input& input() const;
+    Random& random() const;
+    // Starts a timed routine owned by this behaviour's object; it ends with the object.
+    void startRoutine(Routine routine);
+
+    bool started() const { return started_; }
+
+protected:
+    void onLiveChanged(bool live) override;
+
+private:
+    friend class Scene;
+    bool awoken_ = false;
+    bool started_ = false;
+};
+
+}  // namespace eng

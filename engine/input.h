@@ -1,0 +1,54 @@
+// Touch input. Backends report raw finger events as they arrive; once per frame the game
+// turns them into touches with a phase, as phone engines do:
+//   began (first frame down) -> moved / stationary -> ended or cancelled (last frame, still
+//   counted), then the touch is gone.
+// A finger that goes down and up between two frames is seen as began, then ended on the next
+// frame. Positions are screen pixels, origin top left, y down.
+#pragma once
+#include <vector>
+
+#include "engine/math.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+};
+
+class Input {
+public:
+    // Backend side: raw events between frames.
+    void fingerDown(int finger, Vec2 pos);
+    void fingerMove(int finger, Vec2 pos);
+    void fingerUp(int finger, Vec2 pos);
+    void fingerCancel(int finger);
+    // Called once at the start of each frame: resolves the phases for this frame.
+    void newFrame();
+
+    // Game side.
+    int touchCount() const { return int(touches_.size()); }
+    // Touch by index in the order fingers went down; index 0 is the first finger.
+    const Touch& touch(int index) const { return touches_.at(size_t(index)); }
+
+    Vec2 screenSize() const { return screen_; }
+    void setScreenSize(Vec2 s) { screen_ = s; }
+
+private:
+    struct Finger {
+        int id;
+        Vec2 pos;
+        bool down = true;        // still pressed
+        bool cancelled = false;
+        bool reported = false;   // has been seen as began
+        bool moved = false;      // moved since the last frame
+    };
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    Vec2 screen_{1280, 720};
+};
+
+}  // namespace eng

@@ -1,0 +1,262 @@
+// Rigid bodies, colliders and joints, and the scene's physics world. Box2D does the work
+// inside engine/physics_*.cpp; no Box2D type appears here.
+//
+// Units: metres, kilograms, seconds; angles in degrees. A collider attaches to the body on its
+// own object or on the nearest ancestor that has one; a collider with no body anywhere above it
+// is static. Values that are not finite are ignored at this boundary (Box2D aborts on them).
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace eng {
+
+class PhysicsWorld;  // engine-private
+struct BodyState;    // engine-private
+struct ColliderState;
+struct JointState;
+
+enum class BodyType { Dynamic, Kinematic, Static };
+
+class RigidBody : public Component {
+public:
+    RigidBody();
+    ~RigidBody() override;
+
+    BodyType bodyType() const { return type_; }
+    void setBodyType(BodyType t);
+    // Total mass; the shapes only give the mass its centre and inertia.
+    float mass() const { return mass_; }
+    void setMass(float kg);
+    float gravityScale() const { return gravityScale_; }
+    void setGravityScale(float s);
+    float linearDamping() const { return linearDamping_; }
+    void setLinearDamping(float d);
+    float angularDamping() const { return angularDamping_; }
+    void setAngularDamping(float d);
+    bool freezeRotation() const { return freezeRotation_; }
+    void setFreezeRotation(bool on);
+    // Continuous collision against other moving bodies (for small fast things like bullets).
+    bool bullet() const { return bullet_; }
+    void setBullet(bool on);
+
+    Vec2 position() const;
+    float rotation() const;  // degrees
+    Vec2 velocity() const;
+    void setVelocity(Vec2 v);
+    float angularVelocity() const;  // degrees per second
+    void setAngularVelocity(float degPerSecond);
+    // Carries the body to the target during the next physics step: the velocity is set so that
+    // the step ends there (gravity and damping of that step compensated), and the body keeps
+    // that velocity afterwards. Calls in one frame replace each other.
+    void movePosition(Vec2 target);
+    // A force acting for the next physics step only (not an impulse): velocity changes by F·dt/m.
+    void addForce(Vec2 force);
+    void addTorque(float torque);
+    bool isAwake() const;
+    void wakeUp();
+
+protected:
+    void onLiveChanged(bool live) override;
+
+private:
+    friend class PhysicsWorld;
+    BodyType type_ = BodyType::Dynamic;
+    float mass_ = 1;
+    float gravityScale_ = 1;
+    float linearDamping_ = 0;
+    float angularDamping_ = 0.05f;
+    bool freezeRotation_ = false;
+    bool bullet_ = false;
+    std::unique_ptr<BodyState> state_;
+};
+
+class Collider : public Component {
+public:
+    enum class Kind { Box, Circle, Polygon, Capsule };
+    ~Collider() override;
+
+    Kind kind() const { return kind_; }
+    bool isTrigger() const { return trigger_; }
+    void setTrigger(bool on);
+    float friction() const { return friction_; }
+    void setFriction(float f);
+    float bounciness() const { return bounciness_; }
+    void setBounciness(float b);
+    // Shape offset in the collider object's local space.
+    Vec2 offset() const { return offset_; }
+    void setOffset(Vec2 o);
+
+    // The body this collider belongs to, or null when static.
+    RigidBody* attachedRigidbody() const;
+    bool overlapPoint(Vec2 world) const;
+
+    // Engine side: the shapes changed (size, scale); rebuilds the fixtures.
+    void shapeChanged();
+
+protected:
+    explicit Collider(Kind k);
+    void onLiveChanged(bool live) override;
+
+private:
+    friend class PhysicsWorld;
+    Kind kind_;
+    bool trigger_ = false;
+    float friction_ = 0.4f;
+    float bounciness_ = 0;
+    Vec2 offset_;
+    std::unique_ptr<ColliderState> state_;
+};
+
+class BoxCollider : public Collider {
+public:
+    explicit BoxCollider(Vec2 size = {1, 1}) : Collider(Kind::Box), size_(size) {}
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 s) { size_ = s; shapeChanged(); }
+private:
+    Vec2 size_;
+};
+
+class CircleCollider : public Collider {
+public:
+    explicit CircleCollider(float radius = 0.5f) : Collider(Kind::Circle), radius_(radius) {}
+    float radius() const { return radius_; }
+    void setRadius(float r) { radius_ = r; shapeChanged(); }
+private:
+    float radius_;
+};
+
+// A convex polygon, counter-clockwise or clockwise; more than eight points are split into
+// several convex pieces. Concave outlines are not supported.
+class PolygonCollider : public Collider {
+public:
+    explicit PolygonCollider(std::vector<Vec2> points = {}) : Collider(Kind::Polygon), points_(std::move(points)) {}
+    const std::vector<Vec2>& points() const { return points_; }
+    void setPoints(std::vector<Vec2> p) { points_ = std::move(p); shapeChanged(); }
+private:
+    std::vector<Vec2> points_;
+};
+
+// A rectangle with round ends: size is the full width and height; the ends are round along the
+// longer axis.
+class CapsuleCollider : public Collider {
+public:
+    explicit CapsuleCollider(Vec2 size = {0.5f, 1}) : Collider(Kind::Capsule), size_(size) {}
+    Vec2 size() const { return size_; }
+    void setSize(Vec2 s) { size_ = s; shapeChanged(); }
+private:
+    Vec2 size_;
+};
+
+struct JointMotor {
+    float speed = 0;         // degrees per second
+    float maxTorque = 1000;  // newton metres
+};
+struct JointLimits {
+    float min = 0, max = 0;  // degrees, relative to the pose when the joint was made
+};
+
+// Pins this object's body to another body (or to the world when none) at a point; a motor
+// drives the relative angle, limits bound it. Contacts between the two bodies are off.
+class HingeJoint : public Component {
+public:
+    HingeJoint();
+    ~HingeJoint() override;
+
+    Ref<RigidBody> connectedBody() const { return connected_; }
+    void setConnectedBody(RigidBody* b);
+    // Anchor in this object's local space; the connected anchor is worked out from the pose at
+    // the moment the joint is made unless one is given.
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 a);
+    void setConnectedAnchor(Vec2 a);
+    bool useMotor() const { return useMotor_; }
+    void setUseMotor(bool on);
+    JointMotor motor() const { return motor_; }
+    void setMotor(JointMotor m);
+    bool useLimits() const { return useLimits_; }
+    void setUseLimits(bool on);
+    JointLimits limits() const { return limits_; }
+    void setLimits(JointLimits l);
+    float jointAngle() const;  // degrees
+
+protected:
+    void onLiveChanged(bool live) override;
+
+private:
+    friend class PhysicsWorld;
+    Ref<RigidBody> connected_;
+    Vec2 anchor_;
+    Vec2 connectedAnchor_;
+    bool hasConnectedAnchor_ = false;
+    bool useMotor_ = false;
+    JointMotor motor_;
+    bool useLimits_ = false;
+    JointLimits limits_;
+    std::unique_ptr<JointState> state_;
+};
+
+// A rope-like link: the anchors may come closer but never further apart than `distance`.
+// The two bodies keep colliding with each other.
+class DistanceJoint : public Component {
+public:
+    DistanceJoint();
+    ~DistanceJoint() override;
+
+    Ref<RigidBody> connectedBody() const { return connected_; }
+    void setConnectedBody(RigidBody* b);
+    Vec2 anchor() const { return anchor_; }  // local to this object
+    void setAnchor(Vec2 a);
+    Vec2 connectedAnchor() const { return connectedAnchor_; }  // local to the connected object
+    void setConnectedAnchor(Vec2 a);
+    // Maximum distance; when never set, the distance between the anchors when the joint is made.
+    float distance() const { return distance_; }
+    void setDistance(float d);
+
+protected:
+    void onLiveChanged(bool live) override;
+
+private:
+    friend class PhysicsWorld;
+    Ref<RigidBody> connected_;
+    Vec2 anchor_;
+    Vec2 connectedAnchor_;
+    float distance_ = -1;
+    std::unique_ptr<JointState> state_;
+};
+
+// The scene's physics world (one per scene). Contact and trigger events raised during a step
+// are queued and delivered after it, so behaviours may create and destroy freely in them.
+class Physics {
+public:
+    virtual ~Physics() = default;
+
+    virtual Vec2 gravity() const = 0;
+    virtual void setGravity(Vec2 g) = 0;
+    // Continuous collision of moving bodies against static ones (on by default).
+    virtual void setContinuous(bool on) = 0;
+
+    // Contacts between the two colliders are ignored (or restored) until either is destroyed.
+    virtual void ignoreCollision(Collider& a, Collider& b, bool ignore = true) = 0;
+    virtual bool isIgnoring(const Collider& a, const Collider& b) const = 0;
+
+    // Live colliders overlapping the circle, triggers included, in the order they were created.
+    virtual std::vector<Collider*> overlapCircle(Vec2 center, float radius) const = 0;
+    // Live colliders containing the point, triggers included, in the order they were created.
+    virtual std::vector<Collider*> overlapPoint(Vec2 point) const = 0;
+
+    // Engine side, called by the scene.
+    virtual void step(float dt) = 0;            // one Box2D step and transform write-back
+    virtual void dispatchEvents() = 0;          // queued contact and trigger events
+    virtual void syncTransforms() = 0;          // push transforms set by code into bodies
+    virtual void transformChanged(GameObject& obj) = 0;  // obj or an ancestor moved by code
+    virtual void scaleChanged(GameObject& obj) = 0;      // rebuild the shapes below obj
+    virtual size_t bodyCount() const = 0;
+};
+
+std::unique_ptr<Physics> makePhysics(Scene& scene);
+
+}  // namespace eng

@@ -1,0 +1,140 @@
+// What the world looks like: vector sprites, sprite and line drawers, the orthographic camera,
+// and the draw list that the scene hands to a backend each frame. Rasterising the draw list is
+// the platform's job.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace eng {
+
+// Decoded RGBA8 picture (from a download, say). id is unique per texture, so that a backend
+// can cache its own copy.
+struct Texture {
+    int width = 0, height = 0;
+    std::vector<unsigned char> rgba;  // width * height * 4 bytes, rows top to bottom
+    uint64_t id = 0;
+    static uint64_t nextId();
+};
+
+// One piece of a vector sprite, in the sprite's own units (world units for world sprites).
+struct Shape {
+    enum class Kind { Polygon, Circle, Capsule, Polyline, Glyph, Image };
+    Kind kind = Kind::Polygon;
+    std::vector<Vec2> points;  // Polygon: convex or concave outline; Polyline: the path;
+                               // Capsule: the two end centres
+    Vec2 center;               // Circle, Glyph, Image: centre
+    float radius = 0;          // Circle, Capsule
+    float width = 0;           // Polyline: line width; Glyph and Image: width of the box
+    float height = 0;          // Glyph and Image: height of the box
+    Color color;
+    char32_t glyph = 0;        // Glyph: a colour-emoji code point drawn in the box
+    std::shared_ptr<const Texture> texture;  // Image
+
+    static Shape polygon(std::vector<Vec2> pts, Color c);
+    static Shape box(Vec2 center, Vec2 size, Color c, float rotationDeg = 0);
+    static Shape circle(Vec2 center, float radius, Color c);
+    static Shape capsule(Vec2 a, Vec2 b, float radius, Color c);
+    static Shape line(std::vector<Vec2> pts, float width, Color c);
+    static Shape emoji(char32_t codePoint, Vec2 center, float size);
+    static Shape image(std::shared_ptr<const Texture> t, Vec2 center, Vec2 size);
+};
+
+struct Sprite {
+    std::string name;
+    std::vector<Shape> shapes;  // drawn in order
+    Rect bounds() const;        // box around all shapes
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+// Sorting layers by name; "Default" is 0. A higher value draws on top; within a layer a higher
+// order draws on top; then the object further from the camera (larger z) draws first.
+int sortingLayerValue(std::string_view name);  // "Default" 0, "ui" 50, unknown names 0
+void registerSortingLayer(std::string name, int value);
+
+class SpriteRenderer : public Component {
+public:
+    SpritePtr sprite;
+    Color color = Color::white();  // multiplies the sprite's colours
+    bool visible = true;
+    bool flipX = false;
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+};
+
+struct Material {
+    std::string name;
+    Color color = Color::white();
+};
+
+// A polyline in world space (rope lines).
+class LineRenderer : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+    float startWidth = 0.05f, endWidth = 0.05f;
+    Color startColor = Color::white(), endColor = Color::white();
+    std::vector<Vec3> points;
+    std::shared_ptr<const Material> material;
+};
+
+// Orthographic camera on its object; it looks along +z. The object's position is the view's
+// centre.
+class Camera : public Component {
+public:
+    float halfHeight = 5;  // world units from the view's centre to its top edge
+    Color background = Color::black();
+
+    // Screen pixels have their origin at the top left, y down; the screen size comes from the
+    // scene. Depth is irrelevant to an orthographic view and is accepted for clarity only.
+    Vec2 screenToWorld(Vec2 screen) const;
+    Vec2 worldToScreen(Vec2 world) const;
+    float aspect() const;  // width / height of the screen
+    Rect worldView() const;
+};
+
+// World-space sprite ready to rasterise.
+struct SpriteDraw {
+    const Sprite* sprite = nullptr;
+    Vec2 position;
+    float rotation = 0;  // degrees
+    Vec2 scale{1, 1};
+    Color tint;
+    int layer = 0, order = 0;
+    float z = 0;
+};
+struct LineDraw {
+    std::vector<Vec2> points;
+    float startWidth = 0, endWidth = 0;
+    Color startColor, endColor;
+    int layer = 0, order = 0;
+};
+// Screen-space UI element, in draw order (later on top). Rect in screen pixels (top-left
+// origin). The sprite, if any, is fitted into the rect; mirrored where the scale is negative.
+struct UIDraw {
+    Rect rect;
+    bool mirrorX = false, mirrorY = false;
+    const Sprite* sprite = nullptr;
+    Color color;
+    std::string text;
+    float fontSize = 0;  // pixels
+    int align = 0;       // -1 left, 0 centre, 1 right
+    Rect clip;           // w == 0: no clipping
+};
+
+struct DrawList {
+    Color background;
+    Vec2 screenSize;
+    Vec2 viewCenter;
+    float viewHalfHeight = 5;
+    std::vector<SpriteDraw> sprites;  // sorted back to front
+    std::vector<LineDraw> lines;      // sorted too; a backend merges both by (layer, order),
+                                      // a line after the sprites of its own layer and order
+    std::vector<UIDraw> ui;
+    void clear();
+};
+
+}  // namespace eng

@@ -1,0 +1,111 @@
+// The scene owns every GameObject, the physics world, the clock, the routines, the camera, the
+// UI canvas and the template store. Scene::frame runs one frame in a fixed order:
+//
+//   0. input.newFrame() has been called by the owner (Game) before the frame
+//   1. `start` of behaviours not yet started; then each due physics step: fixedUpdate of all
+//      behaviours, one Box2D step, the queued contact and trigger events
+//   2. pointer events from touch 0 (UI first, then world colliders), UI button presses
+//   3. `start` of behaviours created since, then `update` of all
+//   4. timed routines
+//   5. delayed and end-of-frame destruction
+//   (6. drawing: buildDrawList, called by the owner)
+//
+// Objects made during a frame (spawned, created) are set up at once: awake and onEnable run
+// when they are made (for a spawned template, after the whole hierarchy is built).
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/routine.h"
+#include "engine/services.h"
+#include "engine/template.h"
+
+namespace eng {
+
+class Physics;
+class Camera;
+class Canvas;
+class UIRect;
+class Behaviour;
+
+class Scene {
+public:
+    Scene(Services& services, Input& input, Random& random);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Creates an empty object (a root when parent is null). Objects created while the scene is
+    // being built are set up by finishLoad(); later ones at once.
+    GameObject& create(std::string name, GameObject* parent = nullptr);
+    // Builds a copy of the template at a world position and rotation, names its root
+    // name + "(Clone)", sets it up (awake, onEnable) and schedules start.
+    GameObject& spawn(const Template& t, Vec3 position, float rotation = 0);
+    // By template name from the store; null when unknown.
+    GameObject* spawn(const std::string& templateName, Vec3 position, float rotation = 0);
+    TemplateStore& templates() { return templates_; }
+
+    // Removes the object and its children at the end of this frame (still usable until then),
+    // or after `delay` seconds of scaled time. Destroying twice does nothing.
+    void destroy(GameObject* obj, float delay = 0);
+    void destroy(Component* c);
+    // Removes at once: the object (or component) is unreachable from here on.
+    void destroyImmediate(GameObject* obj);
+    void destroyImmediate(Component* c);
+
+    // Live objects in creation order.
+    const std::vector<GameObject*>& objects() const { return objects_; }
+    GameObject* find(std::string_view name) const;  // first active object with this name
+    // Active objects with the tag, in creation order.
+    std::vector<GameObject*> findAllWithTag(std::string_view tag) const;
+
+    // Called once by the scene builder after creating the scene's own objects.
+    void finishLoad();
+    bool loaded() const { return loaded_; }
+
+    void frame(float unscaledDt);
+    void buildDrawList(DrawList& out) const;
+
+    Clock& clock() { return clock_; }
+    const Clock& clock() const { return clock_; }
+    Input& input() { return input_; }
+    const Input& input() const { return input_; }
+    Random& random() { return random_; }
+    Physics& physics() { return *physics_; }
+    Services& services() { return services_; }
+    Vec2 screenSize() const { return input_.screenSize(); }
+
+    // The main camera: the first live Camera.
+    Camera* mainCamera() const;
+    // The canvas object under which UI elements live (made on first use).
+    GameObject& canvasObject();
+    Canvas& canvas();
+
+    void startRoutine(Object& owner, Routine routine);
+
+    // The object under touch 0 this frame (UI element or world collider's object), if any.
+    GameObject* pointerTarget() const;
+
+private:
+    friend class GameObject;
+    friend class Component;
+    friend class Behaviour;
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Services& services_;
+    Input& input_;
+    Random& random_;
+    Clock clock_;
+    TemplateStore templates_;
+    std::unique_ptr<Physics> physics_;
+    std::vector<GameObject*> objects_;
+    bool loaded_ = false;
+};
+
+}  // namespace eng

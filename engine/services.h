@@ -1,0 +1,87 @@
+// Platform services the game reaches through the scene: platform identity, web links, HTTP
+// downloads, image decoding, settings, sound, scene loading and the advertising SDK. Each is an
+// interface; platform/ provides the desktop and headless forms, tests their own fakes.
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render.h"
+
+namespace eng {
+
+class Settings;
+class Mixer;
+class AdsSdk;
+
+enum class PlatformId { Android, IPhone, WindowsEditor, Other };
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+    virtual PlatformId id() const = 0;
+    // Hands a link to the system's browser or store. False when refused or not possible.
+    virtual bool openUrl(const std::string& url) = 0;
+    // Frames per second the game asks for; -1 is the platform's default.
+    virtual void setTargetFrameRate(int fps) = 0;
+    virtual int targetFrameRate() const = 0;
+};
+
+// One download. Polled by the game once per frame: nothing happens on the game's thread.
+class HttpRequest {
+public:
+    virtual ~HttpRequest() = default;
+    virtual bool done() const = 0;
+    // Empty on success; otherwise what went wrong (a refused address, a time-out, a status).
+    virtual std::string error() const = 0;
+    // The body, valid once done() without an error.
+    virtual const std::vector<unsigned char>& bytes() const = 0;
+    std::string text() const { auto& b = bytes(); return std::string(b.begin(), b.end()); }
+    // Stops the download; done() turns true with an error.
+    virtual void cancel() = 0;
+};
+
+enum class HttpKind { Text, Image };  // decides the size cap
+
+class Http {
+public:
+    virtual ~Http() = default;
+    virtual std::shared_ptr<HttpRequest> get(const std::string& url, HttpKind kind) = 0;
+};
+
+class ImageDecoder {
+public:
+    virtual ~ImageDecoder() = default;
+    // PNG or JPEG bytes to a texture; null (and a reason) when the bytes are not a picture or
+    // it is too large.
+    virtual std::shared_ptr<Texture> decode(const std::vector<unsigned char>& bytes, std::string* error) = 0;
+};
+
+class SceneLoader {
+public:
+    virtual ~SceneLoader() = default;
+    // Replaces the running scene at the end of the current frame.
+    virtual void loadScene(int index) = 0;
+    virtual int sceneCount() const = 0;
+};
+
+// Everything a scene may use from outside. The pointers are owned by the application (or the
+// test) and outlive every scene.
+struct Services {
+    Platform* platform = nullptr;
+    Settings* settings = nullptr;
+    Mixer* mixer = nullptr;
+    Http* http = nullptr;
+    ImageDecoder* images = nullptr;
+    AdsSdk* ads = nullptr;
+    SceneLoader* scenes = nullptr;
+    // Deployment settings by name (store links, ad unit ids, remote addresses).
+    std::map<std::string, std::string> config;
+    std::string configValue(const std::string& key) const {
+        auto it = config.find(key);
+        return it == config.end() ? std::string() : it->second;
+    }
+};
+
+}  // namespace eng

@@ -1,0 +1,75 @@
+// User-interface widgets on the scene's canvas. UI elements are ordinary GameObjects under the
+// canvas object, each with a UIRect; they draw over the world in hierarchy order (later on
+// top) and take the touch before any world object behind them.
+//
+// Layout follows the usual anchored model: a rect sits in its parent's rect (the canvas rect
+// for the top level) between anchorMin and anchorMax (0..1 of the parent, y up), offset by
+// anchoredPosition (canvas units, y up) from the anchor point, with sizeDelta added to the
+// anchored area's size and pivot marking the point that anchoredPosition places. The canvas
+// is scaled from its reference resolution to the screen. A negative local scale mirrors.
+#pragma once
+#include <functional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/render.h"
+
+namespace eng {
+
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1920, 1080};
+    // 0 scales with the screen width, 1 with its height, between blends the two.
+    float matchWidthOrHeight = 0.5f;
+    float scaleFactor(Vec2 screenSize) const;
+};
+
+class UIRect : public Component {
+public:
+    Vec2 anchorMin{0.5f, 0.5f}, anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+
+    // Where the element is on the screen, in pixels (top-left origin, y down), ignoring scale
+    // sign; for the current screen size.
+    Rect screenRect() const;
+    // Whether it takes touches (an Image or Button on it makes it a target by default).
+    bool raycastTarget = true;
+    // Children are clipped to this rect (scroll views).
+    bool clipChildren = false;
+};
+
+class Image : public Component {
+public:
+    SpritePtr sprite;
+    Color color = Color::white();
+    bool preserveAspect = true;
+};
+
+class Text : public Component {
+public:
+    std::string text;
+    float fontSize = 32;  // canvas units
+    Color color = Color::white();
+    int align = 0;        // -1 left, 0 centre, 1 right
+};
+
+// Pressed when a touch that began on the button ends on it (or by a script's press).
+class Button : public Component {
+public:
+    std::function<void()> onClick;
+    bool interactable = true;
+    void press() {
+        if (interactable && onClick) onClick();
+    }
+};
+
+// Scrolls its first child vertically by dragging.
+class ScrollView : public Component {
+public:
+    float contentOffset = 0;  // canvas units, 0 = top
+};
+
+}  // namespace eng
