@@ -44,6 +44,7 @@ protected:
 private:
     friend class GameObject;
     friend class Scene;
+    friend class PhysicsWorld;
     GameObject* owner_ = nullptr;
     bool enabled_ = true;
     bool live_ = false;

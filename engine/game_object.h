@@ -114,6 +114,7 @@ public:
 
 private:
     friend class Scene;
+    friend class PhysicsWorld;  // writes body poses back without a round trip
     GameObject(Scene& scene, std::string name);
     void attach(std::unique_ptr<Component> c);
     template <class T>

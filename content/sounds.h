@@ -1,0 +1,18 @@
+// The game's sounds, synthesized once at start-up (there are no sound files). Clips are
+// looked up by name; an unknown name gives an empty clip rather than null, so a missing sound
+// is silence, never a crash.
+//
+// Names: "cry1", "cry2" (ragdoll cries), "swish" (spawn), "stab", "gunshot", "explosion",
+// "cannon", "zap" (shocker), "drill", "eat", "pop" (balloon), "splash", "click" (UI).
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/audio.h"
+
+namespace content {
+
+eng::ClipPtr sound(const std::string& name);
+std::vector<std::string> soundNames();
+
+}  // namespace content
