@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+#include "engine/math.h"
+
 namespace eng {
 
 class AdsSdk {
@@ -20,6 +22,12 @@ public:
     virtual void showBanner(int handle) = 0;
     // Called once per frame by the application (demo SDKs animate here).
     virtual void update(float unscaledDt) { (void)unscaledDt; }
+    // Desktop demo only: draws what the SDK shows over the game (banner strip, interstitial
+    // card) ...
+    virtual void drawOverlay(struct DrawList& out) const { (void)out; }
+    // ... and takes a tap on it: a touch that began at pos (screen pixels) and that the SDK
+    // took never reaches the game.
+    virtual bool takeTouch(Vec2 pos) { (void)pos; return false; }
 };
 
 class NoAdsSdk : public AdsSdk {
