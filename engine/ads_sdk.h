@@ -7,6 +7,8 @@
 
 namespace eng {
 
+struct DrawList;
+
 class AdsSdk {
 public:
     virtual ~AdsSdk() = default;
@@ -24,7 +26,7 @@ public:
     virtual void update(float unscaledDt) { (void)unscaledDt; }
     // Desktop demo only: draws what the SDK shows over the game (banner strip, interstitial
     // card) ...
-    virtual void drawOverlay(struct DrawList& out) const { (void)out; }
+    virtual void drawOverlay(DrawList& out) const { (void)out; }
     // ... and takes a tap on it: a touch that began at pos (screen pixels) and that the SDK
     // took never reaches the game.
     virtual bool takeTouch(Vec2 pos) { (void)pos; return false; }
