@@ -37,7 +37,7 @@ struct ScriptCommand {
 struct ScriptParse {
     std::vector<ScriptCommand> commands;
     int errorLine = 0;  // 0: no error
-    std::string error;
+    std::string error;  // "line N: reason"
     bool ok() const { return errorLine == 0; }
 };
 
@@ -56,6 +56,7 @@ private:
     Game& game_;
     float frameDt_;
     std::function<bool(const std::string&)> screenshot_;
+    bool touching_ = false;  // finger 0 is down as far as the script is concerned
 };
 
 }  // namespace eng

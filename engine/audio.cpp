@@ -1,0 +1,29 @@
+#include "engine/audio.h"
+
+#include "engine/scene.h"
+
+namespace eng {
+
+void RecordingMixer::play(uint64_t key, const ClipPtr& clip, float volume) {
+    plays.push_back(Play{key, clip ? clip->name : std::string(), volume});
+}
+
+void RecordingMixer::stop(uint64_t) {}
+
+size_t RecordingMixer::count(std::string_view clipName) const {
+    size_t n = 0;
+    for (auto& p : plays)
+        if (p.clip == clipName) ++n;
+    return n;
+}
+
+void AudioSource::play() {
+    if (!clip) return;
+    if (Mixer* m = scene().services().mixer) m->play(id(), clip, volume);
+}
+
+void AudioSource::stop() {
+    if (Mixer* m = scene().services().mixer) m->stop(id());
+}
+
+}  // namespace eng

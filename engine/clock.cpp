@@ -1,0 +1,46 @@
+#include "engine/clock.h"
+
+#include <cmath>
+
+namespace eng {
+
+namespace {
+// Steps are counted with a little slack so that sums of float frame times that should land
+// exactly on a step boundary (0.25 * 1/60 against 0.005) do not lose a step to rounding.
+constexpr double kStepSlack = 1e-9;
+}  // namespace
+
+void Clock::setTimeScale(float s) {
+    if (!std::isfinite(s)) return;
+    timeScale_ = s < 0 ? 0 : (s > 100 ? 100 : s);
+}
+
+void Clock::setFixedDeltaTime(float s) {
+    if (!std::isfinite(s)) return;
+    fixedDt_ = s < 0.0001f ? 0.0001f : s;
+}
+
+int Clock::beginFrame(float unscaledDt) {
+    // A backend hiccup (clock jump, NaN) must never reach the simulation.
+    if (!std::isfinite(unscaledDt) || unscaledDt < 0) unscaledDt = 0;
+    unscaledDt_ = unscaledDt;
+    deltaTime_ = unscaledDt * timeScale_;
+    time_ += deltaTime_;
+    unscaledTime_ += unscaledDt;
+    ++frames_;
+
+    accumulator_ += double(unscaledDt) * double(timeScale_);
+    const double step = fixedDt_;
+    int steps = 0;
+    while (accumulator_ >= step - kStepSlack) {
+        accumulator_ -= step;
+        if (++steps == maxStepsPerFrame) break;
+    }
+    // Past the cap, whole steps are dropped so a slow frame does not snowball; the fraction of
+    // a step is kept.
+    if (accumulator_ >= step - kStepSlack) accumulator_ = std::fmod(accumulator_, step);
+    if (accumulator_ < 0) accumulator_ = 0;
+    return steps;
+}
+
+}  // namespace eng
