@@ -1,0 +1,35 @@
+#include "ragdoll/Hrana.h"
+
+#include "engine/audio.h"
+#include "engine/game_object.h"
+#include "engine/inspect.h"
+#include "engine/scene.h"
+#include "ragdoll/stick.h"
+#include "ragdoll/stickPress.h"
+#include "world/display.h"
+
+namespace game {
+
+namespace {
+constexpr size_t kEatingSound = 2;
+}
+
+void Hrana::onCollisionEnter(const eng::Collision& collision) {
+    auto* grab = gameObject().get<stickPress>();
+    if (!grab || !grab->press || !stick::isPart(collision.gameObject)) return;
+    stick* r = stick::ofPart(collision.gameObject);
+    display* d = display::of(scene());
+    if (!r || !r->stay || !d) return;
+
+    if (auto* voice = r->gameObject().get<eng::AudioSource>(); voice && d->sounds.size() > kEatingSound)
+        voice->playClip(d->sounds[kEatingSound]);
+    r->addHealth(addHealth);
+    if (eng::GameObject* held = d->pressedInst.get())
+        if (auto* sp = held->get<stickPress>()) sp->press = false;
+    d->pressedInst.reset();
+    scene().destroy(&gameObject());
+}
+
+void Hrana::inspect(eng::Inspector& out) const { out.field("addHealth", addHealth); }
+
+}  // namespace game

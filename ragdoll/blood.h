@@ -1,0 +1,29 @@
+// A blood splash: the droplets (the colliders below it) get a random size and a random push
+// before the first frame, and the splash removes itself after two seconds of game time.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/object.h"
+
+namespace eng { class Collider; }
+
+namespace game {
+
+class blood : public eng::Behaviour {
+public:
+    float timer = 0;
+    bool go = false;
+    std::vector<eng::Ref<eng::Collider>> childrens;
+    float scale = 0;
+
+    void onEnable() override { go = true; }
+    void start() override;
+    void update() override;
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "blood"; }
+};
+
+}  // namespace game

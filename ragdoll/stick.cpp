@@ -1,0 +1,202 @@
+#include "ragdoll/stick.h"
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/inspect.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "world/display.h"
+
+namespace game {
+
+namespace {
+constexpr int kFullHealth = 10;
+constexpr float kBarLossPerPoint = 5.7f;    // damage shrinks the bar by minus / 5.7
+constexpr float kBarWidthPerPoint = 0.175f; // healing sets it from the health
+constexpr float kRemovalDelay = 2.0f;
+constexpr float kDyingTick = 1.0f;
+constexpr int kDyingDamage = 2;
+constexpr int kDyingTicks = 4;
+constexpr float kSplashLife = 2.0f;
+constexpr size_t kHandPart = 4;
+constexpr size_t kMotorParts[] = {0, 2, 7, 8, 9, 10};
+constexpr size_t kFrozenParts[] = {7, 8, 9, 10};
+}  // namespace
+
+bool stick::isPart(const eng::GameObject* obj) {
+    return obj && (obj->compareTag("telo1") || obj->compareTag("glava") || obj->compareTag("stick"));
+}
+
+stick* stick::ofPart(const eng::GameObject* part) {
+    if (!part || !part->parent()) return nullptr;
+    return part->parent()->get<stick>();
+}
+
+eng::GameObject* stick::part(size_t i) const {
+    if (i >= childrens.size()) return nullptr;
+    eng::Collider* c = childrens[i].get();
+    return c ? &c->gameObject() : nullptr;
+}
+
+void stick::fillChildrens() {
+    childrens.clear();
+    for (eng::Collider* c : gameObject().getInHierarchy<eng::Collider>(true)) childrens.emplace_back(c);
+}
+
+void stick::start() {
+    fillChildrens();
+    eng::Physics& physics = scene().physics();
+    // The parts of one figure never collide with each other...
+    std::vector<eng::Collider*> parts;
+    for (size_t i = 0; i < childrens.size(); ++i)
+        if (eng::GameObject* p = part(i))
+            if (auto* c = p->get<eng::Collider>()) parts.push_back(c);
+    for (size_t i = 0; i < parts.size(); ++i)
+        for (size_t j = i + 1; j < parts.size(); ++j) physics.ignoreCollision(*parts[i], *parts[j]);
+    // ...nor with the guns waiting in the hand, which are inactive until one is put in.
+    if (eng::GameObject* hand = part(kHandPart))
+        for (eng::GameObject* gun : hand->children())
+            if (auto* g = gun->get<eng::Collider>())
+                for (eng::Collider* c : parts) physics.ignoreCollision(*c, *g);
+}
+
+void stick::update() {
+    float dt = clock().deltaTime();
+    if (timer) {
+        timerCount += dt;
+        if (timerCount > kRemovalDelay) scene().destroy(&gameObject());
+    }
+    if (deathing && stay) {
+        deathingTimer += dt;
+        if (deathingTimer > kDyingTick) {
+            deathingTimer = 0;
+            deathingCount += 1;
+            minusHealth(kDyingDamage);
+            cry();
+            if (health <= 0) stayOff();
+            if (deathingCount >= kDyingTicks) {
+                deathingTimer = 0;
+                deathingCount = 0;
+                deathing = false;
+            }
+        }
+    }
+}
+
+void stick::cry() {
+    display* d = display::of(scene());
+    auto* voice = gameObject().get<eng::AudioSource>();
+    if (!d || !voice || d->stickDead.size() < 2) return;
+    voice->playClip(d->stickDead[size_t(random().range(0, 2))]);
+}
+
+void stick::minusHealth(int minus) {
+    health -= minus;
+    if (eng::GameObject* bar = healthBar.get()) {
+        eng::Vec2 s = bar->localScale();
+        bar->setLocalScale({s.x + float(minus) / -kBarLossPerPoint, s.y});
+    }
+    if (health <= 0) stayOff();
+}
+
+void stick::minusHealthWithSound(int minus) {
+    minusHealth(minus);
+    cry();
+}
+
+void stick::minusHealthWithSoundAndTimer(int minus, float waitTime) {
+    if (canMinus) {
+        minusHealth(minus);
+        canMinus = false;
+    }
+    cry();
+    startRoutine(WaitAndCanMinus(waitTime));
+}
+
+eng::Routine stick::WaitAndCanMinus(float waitTime) {
+    co_await eng::WaitSeconds{waitTime};
+    canMinus = true;
+}
+
+void stick::addHealth(int addHealth) {
+    health += addHealth;
+    if (health >= kFullHealth) health = kFullHealth;
+    if (eng::GameObject* bar = healthBar.get())
+        bar->setLocalScale({float(health) * kBarWidthPerPoint, bar->localScale().y});
+}
+
+void stick::stayOff() {
+    if (!stay) return;
+    stay = false;
+    health = 0;
+    if (eng::GameObject* bar = healthBar.get()) bar->setActive(false);
+    for (size_t i : kMotorParts)
+        if (eng::GameObject* p = part(i))
+            if (auto* j = p->get<eng::HingeJoint>()) j->setUseMotor(false);
+    for (size_t i : kFrozenParts)
+        if (eng::GameObject* p = part(i))
+            if (auto* b = p->get<eng::RigidBody>()) b->setFreezeRotation(false);
+}
+
+void stick::deleteJoints() {
+    stayOff();
+    for (size_t i = 0; i < childrens.size(); ++i)
+        if (eng::GameObject* p = part(i))
+            if (auto* j = p->get<eng::HingeJoint>()) scene().destroy(j);
+    timer = true;
+    joint = false;
+}
+
+void stick::createKrv(eng::Vec2 pos) {
+    display* d = display::of(scene());
+    if (!d || !d->krvObject) return;
+    eng::GameObject& splash = scene().spawn(*d->krvObject, eng::Vec3(pos, 0), 0);
+    splash.setActive(true);
+    scene().destroy(&splash, kSplashLife);
+}
+
+void stick::changeZombie(const eng::TemplatePtr& look, int skin) {
+    if (!look) return;
+    eng::GameObject* proto = scene().templates().prototype(look->name);
+    stick* other = proto ? proto->get<stick>() : nullptr;
+    if (!other) return;
+    for (size_t j = 0; j < childrens.size(); ++j) {
+        eng::GameObject* mine = part(j);
+        eng::GameObject* theirs = other->part(j);
+        if (!mine || !theirs) continue;
+        auto* to = mine->get<eng::SpriteRenderer>();
+        auto* from = theirs->get<eng::SpriteRenderer>();
+        if (to && from) to->sprite = from->sprite;
+    }
+    stickSkin = skin;
+}
+
+void stick::changeZombie1() { if (display* d = display::of(scene())) changeZombie(d->zombie1Real, 1); }
+void stick::changeZombie2() { if (display* d = display::of(scene())) changeZombie(d->zombie2Real, 2); }
+void stick::changeZombie3() { if (display* d = display::of(scene())) changeZombie(d->zombie3Real, 3); }
+void stick::changeZombie4() { if (display* d = display::of(scene())) changeZombie(d->zombie4Real, 4); }
+
+void stick::inspect(eng::Inspector& out) const {
+    std::vector<const eng::GameObject*> parts;
+    for (size_t i = 0; i < childrens.size(); ++i) parts.push_back(part(i));
+    out.field("childrens", parts);
+    out.field("myCopy", myCopy ? myCopy->name : std::string());
+    out.field("healthBar", healthBar.get());
+    out.field("health", health);
+    out.field("joint", joint);
+    out.field("stay", stay);
+    out.field("stickSkin", stickSkin);
+    out.field("deathing", deathing);
+    out.field("deathingTimer", deathingTimer);
+    out.field("deathingCount", deathingCount);
+    out.field("mask", mask);
+    out.field("canMinus", canMinus);
+    out.field("puskaActive", puskaActive);
+    out.field("timer", timer);
+    out.field("timerCount", timerCount);
+}
+
+}  // namespace game

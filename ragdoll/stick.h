@@ -1,0 +1,80 @@
+// The ragdoll: health and its bar, standing and collapse, tearing apart and removal, the dying
+// sequence, the zombie looks, and the flags items set on it (hat worn, gun held). Sits on the
+// ragdoll's root; every item that hurts or heals a ragdoll goes through these operations.
+//
+// The body parts are addressed by their index in `childrens` (every active collider of the
+// ragdoll, depth first). The templates keep this layout:
+//   0 head (holds the hat looks), 1 torso, 2 upper arm, 3 forearm, 4 hand (holds the nine
+//   guns), 5 and 6 the other arm, 7 and 8 the thighs, 9 and 10 the shins.
+//   Motors hold 0, 2, 7, 8, 9 and 10; the rotation of 7 to 10 is frozen while standing.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+#include "engine/routine.h"
+#include "engine/template.h"
+
+namespace eng {
+class Collider;
+class GameObject;
+class AudioSource;
+}  // namespace eng
+
+namespace game {
+
+class stick : public eng::Behaviour {
+public:
+    std::vector<eng::Ref<eng::Collider>> childrens;
+    eng::TemplatePtr myCopy;
+    eng::Ref<eng::GameObject> healthBar;
+    int health = 10;
+    bool joint = true;
+    bool stay = true;
+    int stickSkin = 0;
+    bool deathing = false;
+    float deathingTimer = 0;
+    int deathingCount = 0;
+    bool mask = false;
+    bool canMinus = true;
+    bool puskaActive = false;
+    bool timer = false;
+    float timerCount = 0;
+
+    // A ragdoll body part by its tag ("telo1", "glava" or "stick").
+    static bool isPart(const eng::GameObject* obj);
+    // The ragdoll a body part belongs to: the `stick` on the part's parent, or null.
+    static stick* ofPart(const eng::GameObject* part);
+
+    void start() override;
+    void update() override;
+
+    void minusHealth(int minus);
+    void minusHealthWithSound(int minus);
+    void minusHealthWithSoundAndTimer(int minus, float waitTime);
+    eng::Routine WaitAndCanMinus(float waitTime);
+    void addHealth(int addHealth);
+    void stayOff();
+    void deleteJoints();
+    void createKrv(eng::Vec2 pos);
+    void changeZombie1();
+    void changeZombie2();
+    void changeZombie3();
+    void changeZombie4();
+
+    // Plays one of the two cries on the ragdoll's voice.
+    void cry();
+    // The body part's object at list index i, or null.
+    eng::GameObject* part(size_t i) const;
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "stick"; }
+
+private:
+    void fillChildrens();
+    void changeZombie(const eng::TemplatePtr& look, int skin);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// One-finger handling of everything the player can pick up: every ragdoll body part and every
+// spawned item carries one. Each decides for itself from touch 0: take hold when a touch
+// begins over it, follow the finger, let go when the touch ends (the body keeps its velocity,
+// so a quick flick throws it). Taking hold also makes it the world's held object, shows the
+// action button of its kind and feeds the rope tool. A held gun dragged onto a ragdoll goes
+// into its hand.
+#pragma once
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/object.h"
+
+namespace eng {
+class GameObject;
+class RigidBody;
+}  // namespace eng
+
+namespace game {
+
+class display;
+
+class stickPress : public eng::Behaviour {
+public:
+    bool press = false;
+    eng::Ref<eng::RigidBody> rig;      // the body moved while held
+    bool over = false;                 // the pointer is over this object's collider
+    eng::Ref<eng::GameObject> father;  // destroyed together with this object
+
+    void onPointerOver() override { over = true; }
+    void onPointerExit() override { over = false; }
+    void update() override;
+    void onCollisionEnter(const eng::Collision& collision) override;
+    void onDestroy() override;
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "stickPress"; }
+
+private:
+    void takeHold(display& d);
+    void registerByName(display& d);
+};
+
+}  // namespace game
