@@ -42,6 +42,8 @@ struct ScriptParse {
 };
 
 ScriptParse parseScript(std::string_view text);
+// "line N: reason", the form of every script error.
+std::string scriptLineError(int line, const std::string& reason);
 
 class ScriptRunner {
 public:

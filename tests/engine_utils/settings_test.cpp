@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/settings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("settings_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
+    std::string read(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path dir;
+};
+
+TEST_F(SettingsFile, ValuesSurviveARestart) {
+    {
+        eng::FileSettings s(dir);
+        EXPECT_EQ(s.getInt("bg", 1), 1);
+        EXPECT_FALSE(s.has("bg"));
+        s.setInt("bg", 3);
+        s.setInt("mode", 1);
+        s.setInt("mode", -7);
+        EXPECT_FALSE(s.lastWriteFailed());
+    }
+    eng::FileSettings again(dir);
+    EXPECT_EQ(again.getInt("bg", 1), 3);
+    EXPECT_EQ(again.getInt("mode", 0), -7);
+    EXPECT_TRUE(again.has("bg"));
+    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
+}
+
+TEST_F(SettingsFile, DamagedFileReadsAsDefaultsAndKeepsTheGoodLines) {
+    struct Case {
+        const char* what;
+        std::string text;
+        int bg;  // expected, 1 being the default
+    };
+    const Case cases[] = {
+        {"empty", "", 1},
+        {"binary junk", std::string("\x00\xff\xfe=\x01\n", 6), 1},
+        {"no value", "bg=\n", 1},
+        {"not a number", "bg=three\n", 1},
+        {"trailing junk", "bg=2x\n", 1},
+        {"too big", "bg=99999999999\n", 1},
+        {"no key", "=2\n", 1},
+        {"no separator", "bg 2\n", 1},
+        {"cut off mid-line", "mode=1\nbg=2\nmo", 2},
+        {"windows line ends", "bg=3\r\nmode=1\r\n", 3},
+        {"good line after bad", "%%%\nbg=2\n", 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        write(dir / "settings.txt", c.text);
+        eng::FileSettings s(dir);
+        EXPECT_EQ(s.getInt("bg", 1), c.bg);
+        // A damaged file never stops the game from saving.
+        s.setInt("mode", 1);
+        EXPECT_FALSE(s.lastWriteFailed());
+        EXPECT_EQ(eng::FileSettings(dir).getInt("mode", 0), 1);
+    }
+}
+
+TEST_F(SettingsFile, CrashBetweenWriteAndRenameKeepsTheOldFile) {
+    write(dir / "settings.txt", "bg=2\n");
+    // What a crash leaves: the next file written (maybe only in part) but never renamed.
+    write(dir / "settings.txt.tmp", "bg=3\nmo");
+    eng::FileSettings s(dir);
+    EXPECT_EQ(s.getInt("bg", 1), 2);
+    s.setInt("mode", 1);
+    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
+    eng::FileSettings again(dir);
+    EXPECT_EQ(again.getInt("bg", 1), 2);
+    EXPECT_EQ(again.getInt("mode", 0), 1);
+}
+
+TEST_F(SettingsFile, CrashBeforeTheFirstRenameReadsAsDefaults) {
+    write(dir / "settings.txt.tmp", "bg=3\n");
+    EXPECT_EQ(eng::FileSettings(dir).getInt("bg", 1), 1);
+}
+
+TEST_F(SettingsFile, UnwritablePlaceKeepsValuesInMemory) {
+    write(dir / "plain-file", "x");
+    fs::create_directories(dir / "occupied" / "settings.txt");  // the file's name is taken by a folder
+    const fs::path places[] = {dir / "missing" / "folder", dir / "plain-file", dir / "occupied"};
+    for (const fs::path& p : places) {
+        SCOPED_TRACE(p.string());
+        eng::FileSettings s(p);
+        EXPECT_EQ(s.getInt("bg", 1), 1);
+        s.setInt("bg", 2);
+        EXPECT_TRUE(s.lastWriteFailed());
+        EXPECT_EQ(s.getInt("bg", 1), 2);
+        EXPECT_FALSE(fs::exists(p / "settings.txt.tmp"));
+    }
+}
+
+TEST_F(SettingsFile, KeysThatWouldBreakTheFileAreRefused) {
+    eng::FileSettings s(dir);
+    s.setInt("bg", 2);
+    for (const char* key : {"", "a=b", "two\nlines", "cr\r"}) {
+        s.setInt(key, 5);
+        EXPECT_FALSE(s.has(key)) << key;
+    }
+    EXPECT_EQ(read(dir / "settings.txt"), "bg=2\n");
+}
+
+TEST(MemorySettings, DefaultUntilSet) {
+    eng::MemorySettings s;
+    EXPECT_EQ(s.getInt("mode", 4), 4);
+    s.setInt("mode", 0);
+    EXPECT_EQ(s.getInt("mode", 4), 0);
+    EXPECT_TRUE(s.has("mode"));
+}
+
+}  // namespace
