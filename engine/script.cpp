@@ -2,7 +2,8 @@
 
 #include <charconv>
 #include <cmath>
-
+#include <cstdlib>
+#include <string>
 
 namespace eng {
 
@@ -22,10 +23,9 @@ std::vector<std::string_view> splitWords(std::string_view line) {
 
 // Everything after the first `skip` words up to the last `keepBack` words, as written: names
 // of objects and files may hold spaces.
-std::string_view middle(std::string_view line, const std::vector<std::string_view>& w, size_t skip, size_t keepBack) {
+std::string_view middle(const std::vector<std::string_view>& w, size_t skip, size_t keepBack) {
     const char* begin = w[skip].data();
     const char* end = w[w.size() - 1 - keepBack].data() + w[w.size() - 1 - keepBack].size();
-    (void)line;
     return std::string_view(begin, size_t(end - begin));
 }
 
@@ -75,7 +75,7 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     if (cmd == "press" || cmd == "dump" || cmd == "screenshot") {
         c.kind = cmd == "press" ? K::Press : (cmd == "dump" ? K::Dump : K::Screenshot);
         if (w.size() < 2) return std::string(cmd) + (cmd == "press" ? " needs a button name" : " needs a file name");
-        c.name = std::string(middle(line, w, 1, 0));
+        c.name = std::string(middle(w, 1, 0));
         return {};
     }
     if (cmd == "step") {
@@ -88,7 +88,7 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
         if (w.size() < 4) return "spawn needs a template name, X and Y";
         if (!parseFloat(w[w.size() - 2], c.position.x) || !parseFloat(w[w.size() - 1], c.position.y))
             return "spawn: X and Y must be numbers";
-        c.name = std::string(middle(line, w, 1, 2));
+        c.name = std::string(middle(w, 1, 2));
         return {};
     }
     return "unknown command '" + std::string(cmd) + "'";
