@@ -1,0 +1,43 @@
+#include "engine/game.h"
+
+namespace eng {
+
+Game::Game(Services& services, std::vector<SceneBuilder> scenes, uint64_t seed)
+    : services_(services), builders_(std::move(scenes)), random_(seed) {
+    services_.scenes = this;
+}
+
+Game::~Game() {
+    scene_.reset();
+    if (services_.scenes == this) services_.scenes = nullptr;
+}
+
+void Game::loadScene(int index) {
+    if (index >= 0 && index < sceneCount()) pending_ = index;
+}
+
+void Game::loadSceneNow(int index) {
+    if (index < 0 || index >= sceneCount()) return;
+    pending_ = -1;
+    // The old scene goes first, so two worlds never exist at once.
+    scene_.reset();
+    scene_ = std::make_unique<Scene>(services_, input_, random_);
+    current_ = index;
+    if (builders_[size_t(index)]) builders_[size_t(index)](*scene_);
+    scene_->finishLoad();
+}
+
+void Game::frame(float unscaledDt) {
+    input_.newFrame();
+    if (scene_) scene_->frame(unscaledDt);
+    if (pending_ >= 0) loadSceneNow(pending_);
+}
+
+void Game::draw(DrawList& out) const {
+    if (scene_)
+        scene_->buildDrawList(out);
+    else
+        out.clear();
+}
+
+}  // namespace eng

@@ -1,0 +1,98 @@
+// Engine-private state of a Scene: object storage, the lists the frame loops walk, pending
+// starts, destruction queues, routines and the pointer state. Only engine/*.cpp include this.
+#pragma once
+#include <memory>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/render.h"
+#include "engine/routine.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+
+namespace eng {
+
+struct Scene::Impl {
+    explicit Impl(Scene& s) : scene(s) {}
+    Scene& scene;
+
+    // Every object not yet freed, alive or dead. Dead ones are freed at the safe point at the
+    // end of a frame, never while a loop or a dispatch may still hold them.
+    std::vector<std::unique_ptr<GameObject>> store;
+    bool anyDead = false;  // something is waiting to be freed
+    std::vector<Ref<GameObject>> deadComponentOwners;  // objects with dead components to drop
+
+    // Registries by kind, in the order the components were attached; dead entries are purged
+    // at the safe point, and every reader checks isLive().
+    std::vector<Behaviour*> behaviours;
+    std::vector<SpriteRenderer*> sprites;
+    std::vector<LineRenderer*> lines;
+    std::vector<Camera*> cameras;
+    std::vector<Canvas*> canvases;
+    std::vector<ScrollView*> scrollViews;
+
+    std::vector<Ref<Behaviour>> startQueue;
+
+    struct Delayed {
+        Ref<GameObject> obj;
+        double due;  // scene time (scaled seconds)
+    };
+    std::vector<Delayed> delayed;
+    std::vector<Ref<GameObject>> endOfFrame;
+    std::vector<Ref<Component>> endOfFrameComponents;
+    // Objects and components being taken out right now: they cannot go live again.
+    std::unordered_set<const Object*> dying;
+
+    struct RoutineEntry {
+        Ref<Object> owner;
+        Routine routine;
+        double due = 0;  // scene time at which a WaitSeconds is over
+        long frame = 0;  // frame it last suspended in: never resumed twice in one frame
+    };
+    void noteWait(RoutineEntry& e);
+    std::vector<RoutineEntry> routines;
+
+    // Pointer state (touch 0).
+    std::vector<Ref<GameObject>> pointerTargets;  // first is the picked object
+    Ref<GameObject> pointerTarget;
+    Ref<Button> pressButton;  // button the current touch began on
+    int pressFinger = -1;
+    Ref<ScrollView> scroll;   // scroll view the current touch began in
+    Vec2 scrollStart;
+    float scrollStartOffset = 0;
+    bool scrolling = false;
+
+    // Scratch for the draw list, reused so an idle frame allocates little.
+    mutable std::vector<std::pair<const SpriteRenderer*, SpriteDraw>> spriteScratch;
+    mutable std::vector<GameObject*> walkScratch;
+
+    // Object creation and set-up.
+    GameObject& createObject(std::string name, GameObject* parent, bool setUpNow);
+    void setUp(const std::vector<GameObject*>& roots);
+    void onAttach(Component& c);
+
+    // Live state: brings every component in the subtree to what it should be, going
+    // not-live in reverse hierarchy order, awake, then going live in hierarchy order.
+    void refresh(GameObject& top);
+    bool shouldLive(const Component& c) const;
+    void goLive(Component& c);
+    void goNotLive(Component& c);
+
+    // Destruction.
+    void kill(const std::vector<GameObject*>& tops);
+    void killComponent(Component& c);
+    void processDestruction();
+    void markScheduled(GameObject& top);
+    void freeDead();
+
+    // Frame parts.
+    void runStarts();
+    void fixedUpdates();
+    void updates();
+    void runRoutines();
+    void pointer();
+
+    static void preorder(GameObject& top, std::vector<GameObject*>& out);
+};
+
+}  // namespace eng
