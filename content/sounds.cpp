@@ -1,0 +1,309 @@
+// Each sound is one small function of the synth's parts. They are made once, on first use,
+// and shared from then on.
+#include "content/sounds.h"
+
+#include <cmath>
+#include <map>
+
+#include "content/synth.h"
+
+namespace content {
+
+namespace {
+
+using namespace synth;
+
+constexpr float kPeak = 0.89f;  // a little headroom below full scale
+
+// A voice: a buzzing source (saw plus a little breath) through three vowel formants, with
+// vibrato and a pitch that falls from `startHz` to `endHz`.
+struct Voice {
+    float length, startHz, endHz;
+    float formants[3];
+    float vibratoHz, vibratoDepth;
+    uint32_t seed;
+};
+
+Samples voice(const Voice& v) {
+    Samples out(size_t(frames(v.length)));
+    Noise breath(v.seed);
+    Phase pitch, vibrato;
+    Svf f1, f2, f3;
+    OnePole tilt;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float k = t / v.length;
+        // Falls slowly at first, then drops away: a wail rather than a slide.
+        float hz = v.startHz + (v.endHz - v.startHz) * k * k * (1.5f - 0.5f * k);
+        hz *= 1.0f + v.vibratoDepth * sine(vibrato.advance(v.vibratoHz)) * std::min(1.0f, t * 6);
+        float src = tilt.lowpass(saw(pitch.advance(hz)), 3000) + 0.08f * breath.next();
+        float s = 1.0f * f1.bandpass(src, v.formants[0], 6) + 0.7f * f2.bandpass(src, v.formants[1], 8) +
+                  0.3f * f3.bandpass(src, v.formants[2], 10);
+        out[i] = s * fade(t, v.length, 0.03f, 0.18f);
+    }
+    return out;
+}
+
+// Higher and shorter, an "ah".
+Samples cry1() { return voice({0.5f, 560, 340, {850, 1250, 2900}, 6.5f, 0.03f, 11}); }
+// Lower and longer, an "oh".
+Samples cry2() { return voice({0.9f, 300, 170, {500, 850, 2600}, 5.0f, 0.04f, 12}); }
+
+// Noise through a band-pass whose centre sweeps up and back down: air cut by something fast.
+Samples swish() {
+    const float len = 0.35f;
+    Samples out(size_t(frames(len)));
+    Noise n(21);
+    Svf bp;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i)), k = t / len;
+        float bell = std::sin(3.14159265f * k);
+        float centre = 500 + 4500 * bell * bell;
+        out[i] = bp.bandpass(n.next(), centre, 2.5f) * bell * bell;
+    }
+    return out;
+}
+
+// A dull thud of dark noise and a low knock, with the bright tick of the blade on top.
+Samples stab() {
+    const float len = 0.25f;
+    Samples out(size_t(frames(len)));
+    Noise n(31);
+    OnePole dark;
+    Phase knock, m1, m2, m3;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float thud = dark.lowpass(n.next(), 700) * 2.5f * attackDecay(t, 0.002f, 0.04f);
+        float body = sine(knock.advance(110 - 50 * t / len)) * 0.8f * attackDecay(t, 0.001f, 0.05f);
+        float tick = (sine(m1.advance(3150)) + 0.7f * sine(m2.advance(4730)) + 0.5f * sine(m3.advance(6320))) * 0.35f *
+                     attackDecay(t, 0.0005f, 0.015f);
+        out[i] = thud + body + tick;
+    }
+    return out;
+}
+
+// A sharp crack of bright noise that dies fast, over a short low thump and a little tail.
+Samples gunshot() {
+    const float len = 0.6f;
+    Samples out(size_t(frames(len)));
+    Noise n(41);
+    OnePole hp, tail;
+    Phase thump;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float x = n.next();
+        float crack = hp.highpass(x, 1500) * 1.6f * attackDecay(t, 0.0005f, 0.012f);
+        float burst = x * 0.6f * attackDecay(t, 0.001f, 0.035f);
+        float low = sine(thump.advance(90 * std::exp(-t * 12) + 45)) * 0.9f * attackDecay(t, 0.002f, 0.07f);
+        float echo = tail.lowpass(x, 900) * 0.9f * attackDecay(t, 0.02f, 0.18f);
+        out[i] = crack + burst + low + echo;
+    }
+    return out;
+}
+
+// Long rumble: noise that darkens as it dies, shaken by a slow random swell, over a deep tone.
+Samples explosion() {
+    const float len = 2.2f;
+    Samples out(size_t(frames(len)));
+    Noise n(51), wobble(52);
+    Svf body;
+    OnePole swell, crack;
+    Phase deep;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float x = n.next();
+        float cutoff = 150 + 2500 * std::exp(-t * 3);
+        float rumble = body.lowpass(x, cutoff, 0.9f) * 2.2f;
+        float shake = 0.6f + 0.8f * std::fabs(swell.lowpass(wobble.next(), 6) * 14);
+        float env = attackDecay(t, 0.008f, 0.55f);
+        float blast = crack.lowpass(x, 4000) * attackDecay(t, 0.001f, 0.05f);
+        float tone = sine(deep.advance(48 - 14 * t / len)) * 0.7f * attackDecay(t, 0.01f, 0.5f);
+        out[i] = (rumble * shake + tone) * env + blast;
+    }
+    return out;
+}
+
+// Deep boom: a heavy low tone that sags in pitch, a dark burst and the click of the charge.
+Samples cannon() {
+    const float len = 1.3f;
+    Samples out(size_t(frames(len)));
+    Noise n(61);
+    OnePole dark, click;
+    Phase boom, sub;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float hz = 38 + 40 * std::exp(-t * 8);
+        float tone = (sine(boom.advance(hz)) + 0.5f * sine(sub.advance(hz * 0.5f))) * attackDecay(t, 0.004f, 0.35f);
+        float x = n.next();
+        float burst = dark.lowpass(x, 500) * 2.5f * attackDecay(t, 0.002f, 0.12f);
+        float snap = click.highpass(x, 2000) * 0.6f * attackDecay(t, 0.0003f, 0.006f);
+        out[i] = tone + burst + snap;
+    }
+    return out;
+}
+
+// Electric buzz: a jittery square wave, broken by crackling bursts of bright noise.
+Samples zap() {
+    const float len = 0.6f;
+    Samples out(size_t(frames(len)));
+    Noise n(71), jitter(72), gate(73);
+    Phase buzz;
+    OnePole hp, jit;
+    float crackle = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float hz = 140 * (1 + 0.25f * jit.lowpass(jitter.next(), 40) * 4);
+        float sq = square(buzz.advance(hz), 0.3f) * 0.45f;
+        // A new spark now and then, each dying within a few milliseconds.
+        if (gate.unit() < 0.0016f) crackle = 1;
+        crackle *= 0.9985f;
+        float spark = hp.highpass(n.next(), 3000) * crackle * 1.4f;
+        out[i] = (sq + spark) * fade(t, len, 0.005f, 0.06f);
+    }
+    return out;
+}
+
+// Motor whine: a rising fundamental with its harmonics, the gear whine above, a rattle.
+Samples drill() {
+    const float len = 1.1f;
+    Samples out(size_t(frames(len)));
+    Noise n(81);
+    Phase h[6], gear, rattle;
+    OnePole grit;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float hz = 170 + 80 * (1 - std::exp(-t * 5));
+        float s = 0;
+        for (int k = 0; k < 6; ++k) s += sine(h[k].advance(hz * float(k + 1))) / float(k + 1);
+        s += 0.25f * sine(gear.advance(hz * 9.0f));
+        float shake = 0.8f + 0.2f * sine(rattle.advance(32));
+        float noise = grit.lowpass(n.next(), 2500) * 0.3f;
+        out[i] = (s * shake + noise) * fade(t, len, 0.06f, 0.12f);
+    }
+    return out;
+}
+
+// Three crunchy bites: short bursts of grainy mid-band noise, each grain a random loudness.
+Samples eat() {
+    const float len = 0.7f;
+    const float bites[] = {0.0f, 0.23f, 0.46f};
+    const float bite = 0.13f;
+    const int grain = frames(0.003f);
+    Samples out(size_t(frames(len)));
+    Noise n(91), grains(92);
+    Svf bp;
+    float level = 1;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        if (int(i) % grain == 0) level = grains.unit() < 0.5f ? grains.unit() * 0.3f : 0.4f + grains.unit();
+        float env = 0;
+        for (float b : bites) env = std::max(env, fade(t - b, bite, 0.01f, 0.08f) * (t >= b && t < b + bite));
+        out[i] = bp.bandpass(n.next(), 2400, 1.2f) * level * env;
+    }
+    return out;
+}
+
+// A short bright pop: a tone that drops fast, opened by a click.
+Samples pop() {
+    const float len = 0.13f;
+    Samples out(size_t(frames(len)));
+    Noise n(101);
+    OnePole hp;
+    Phase tone;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float s = sine(tone.advance(380 + 1200 * std::exp(-t * 60))) * attackDecay(t, 0.0008f, 0.03f);
+        float click = hp.highpass(n.next(), 4000) * 0.9f * attackDecay(t, 0.0002f, 0.004f);
+        out[i] = s + click;
+    }
+    return out;
+}
+
+// Water: a noisy burst with many little bubbles (short rising chirps) scattered through it.
+Samples splash() {
+    const float len = 0.9f;
+    Samples out(size_t(frames(len)));
+    Noise n(111), drops(112);
+    Svf bp;
+    OnePole dark;
+    struct Bubble {
+        float start, hz;
+    };
+    std::vector<Bubble> bubbles;
+    for (int k = 0; k < 28; ++k) bubbles.push_back({drops.unit() * 0.6f, 500 + drops.unit() * 1300});
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        float x = n.next();
+        float wash = (bp.bandpass(x, 1200 + 1500 * std::exp(-t * 4), 0.8f) + 0.5f * dark.lowpass(x, 600)) *
+                     attackDecay(t, 0.01f, 0.22f) * 1.4f;
+        float b = 0;
+        for (auto& bub : bubbles) {
+            float u = t - bub.start;
+            if (u < 0 || u > 0.05f) continue;
+            // Computed from the elapsed time: each bubble's chirp needs no running state.
+            float f = bub.hz * (1 + 4 * u);
+            b += std::sin(kTwoPi * (bub.hz * u + bub.hz * 2 * u * u)) * std::exp(-u * 60) * (f > 0);
+        }
+        out[i] = wash + 0.35f * b;
+    }
+    return out;
+}
+
+// A UI tick: a few milliseconds of a high tone.
+Samples click() {
+    const float len = 0.04f;
+    Samples out(size_t(frames(len)));
+    Noise n(121);
+    Phase tone;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        out[i] = (sine(tone.advance(2200)) + 0.3f * n.next()) * attackDecay(t, 0.0005f, 0.006f);
+    }
+    return out;
+}
+
+struct Entry {
+    const char* name;
+    Samples (*make)();
+};
+constexpr Entry kSounds[] = {
+    {"cry1", cry1},       {"cry2", cry2},     {"swish", swish}, {"stab", stab},   {"gunshot", gunshot},
+    {"explosion", explosion}, {"cannon", cannon}, {"zap", zap},     {"drill", drill}, {"eat", eat},
+    {"pop", pop},         {"splash", splash}, {"click", click},
+};
+
+const std::map<std::string, eng::ClipPtr>& catalogue() {
+    static const std::map<std::string, eng::ClipPtr> clips = [] {
+        std::map<std::string, eng::ClipPtr> m;
+        for (const Entry& e : kSounds) {
+            auto clip = std::make_shared<eng::AudioClip>();
+            clip->name = e.name;
+            clip->sampleRate = kRate;
+            clip->samples = e.make();
+            normalize(clip->samples, kPeak);
+            m.emplace(e.name, std::move(clip));
+        }
+        return m;
+    }();
+    return clips;
+}
+
+}  // namespace
+
+eng::ClipPtr sound(const std::string& name) {
+    auto& clips = catalogue();
+    auto it = clips.find(name);
+    if (it != clips.end()) return it->second;
+    // Silence under the asked-for name, so a recording still shows what was meant to play.
+    auto empty = std::make_shared<eng::AudioClip>();
+    empty->name = name;
+    return empty;
+}
+
+std::vector<std::string> soundNames() {
+    std::vector<std::string> names;
+    for (const Entry& e : kSounds) names.push_back(e.name);
+    return names;
+}
+
+}  // namespace content
