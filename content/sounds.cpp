@@ -163,21 +163,22 @@ Samples zap() {
     return out;
 }
 
-// Motor whine: a rising fundamental with its harmonics, the gear whine above, a rattle.
+// Motor whine: a rising fundamental with strong harmonics, the gear whine above, a rattle.
 Samples drill() {
     const float len = 1.1f;
+    constexpr int kHarmonics = 10;
     Samples out(size_t(frames(len)));
     Noise n(81);
-    Phase h[6], gear, rattle;
+    Phase h[kHarmonics], gear, rattle;
     OnePole grit;
     for (size_t i = 0; i < out.size(); ++i) {
         float t = timeOf(int(i));
-        float hz = 170 + 80 * (1 - std::exp(-t * 5));
+        float hz = 260 + 160 * (1 - std::exp(-t * 6));  // spins up
         float s = 0;
-        for (int k = 0; k < 6; ++k) s += sine(h[k].advance(hz * float(k + 1))) / float(k + 1);
-        s += 0.25f * sine(gear.advance(hz * 9.0f));
-        float shake = 0.8f + 0.2f * sine(rattle.advance(32));
-        float noise = grit.lowpass(n.next(), 2500) * 0.3f;
+        for (int k = 0; k < kHarmonics; ++k) s += sine(h[k].advance(hz * float(k + 1))) / std::pow(float(k + 1), 0.7f);
+        s += 0.5f * sine(gear.advance(hz * 7.5f));
+        float shake = 0.7f + 0.3f * sine(rattle.advance(28));
+        float noise = grit.lowpass(n.next(), 2500) * 0.4f;
         out[i] = (s * shake + noise) * fade(t, len, 0.06f, 0.12f);
     }
     return out;
