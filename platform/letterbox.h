@@ -1,0 +1,22 @@
+// The game draws in a fixed logical view (16:9, 1280x720). A window of another shape shows
+// that view as large as fits, centred, with bars on the two free sides.
+#pragma once
+#include "engine/math.h"
+
+namespace platform {
+
+constexpr eng::Vec2 kLogicalSize{1280, 720};
+
+struct Letterbox {
+    eng::Vec2 logical = kLogicalSize;
+    float scale = 1;    // output pixels per logical pixel
+    eng::Vec2 offset;   // top-left of the view in output pixels
+
+    static Letterbox fit(eng::Vec2 output, eng::Vec2 logical = kLogicalSize);
+    eng::Vec2 toOutput(eng::Vec2 logicalPoint) const { return offset + logicalPoint * scale; }
+    eng::Vec2 toLogical(eng::Vec2 outputPoint) const { return (outputPoint - offset) / scale; }
+    // The view's rectangle in output pixels.
+    eng::Rect viewport() const { return {offset.x, offset.y, logical.x * scale, logical.y * scale}; }
+};
+
+}  // namespace platform

@@ -1,0 +1,90 @@
+#include "platform/sdl/video.h"
+
+#include <SDL_image.h>
+
+namespace platform {
+
+SdlLibrary::SdlLibrary() : ok_(SDL_Init(0) == 0) {}
+SdlLibrary::~SdlLibrary() { SDL_Quit(); }
+
+std::unique_ptr<Video> Video::open(const Options& options, std::string* error) {
+    std::unique_ptr<Video> v(new Video());
+    auto fail = [&](const char* what) -> std::unique_ptr<Video> {
+        if (error) *error = std::string(what) + ": " + SDL_GetError();
+        return nullptr;
+    };
+    int w = int(kLogicalSize.x), h = int(kLogicalSize.y);
+    if (options.offscreen) {
+        v->target_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+        if (!v->target_) return fail("cannot make the offscreen picture");
+        v->renderer_.reset(SDL_CreateSoftwareRenderer(v->target_.get()));
+        if (!v->renderer_) return fail("cannot make the offscreen renderer");
+    } else {
+        // The game takes finger events itself; no mouse made from touches, no touch from mice.
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video");
+        v->videoSubsystem_ = true;
+        v->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+        if (!v->window_) return fail("cannot open the window");
+        SDL_SetWindowMinimumSize(v->window_.get(), 320, 180);
+        v->renderer_.reset(SDL_CreateRenderer(v->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+        if (!v->renderer_) v->renderer_.reset(SDL_CreateRenderer(v->window_.get(), -1, SDL_RENDERER_SOFTWARE));
+        if (!v->renderer_) return fail("cannot make a renderer");
+    }
+    v->drawer_ = std::make_unique<DrawListRenderer>(v->renderer_.get(), options.fonts);
+    return v;
+}
+
+Video::~Video() {
+    // Textures before the renderer, the renderer before the window.
+    drawer_.reset();
+    renderer_.reset();
+    window_.reset();
+    target_.reset();
+    if (videoSubsystem_) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+eng::Vec2 Video::outputSize() const {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &w, &h) != 0) return kLogicalSize;
+    return {float(w), float(h)};
+}
+
+eng::Vec2 Video::pixelsPerPoint() const {
+    if (!window_) return {1, 1};
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    eng::Vec2 out = outputSize();
+    if (w <= 0 || h <= 0) return {1, 1};
+    return {out.x / float(w), out.y / float(h)};
+}
+
+void Video::render(const eng::DrawList& list) { drawer_->draw(list, letterbox()); }
+
+void Video::present() { SDL_RenderPresent(renderer_.get()); }
+
+bool Video::savePng(const std::string& path, std::string* error) {
+    eng::Rect r = letterbox().viewport();
+    SDL_Rect view{int(r.x + 0.5f), int(r.y + 0.5f), int(r.w + 0.5f), int(r.h + 0.5f)};
+    SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!shot) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    if (SDL_RenderReadPixels(renderer_.get(), &view, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
+        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    return true;
+}
+
+void Video::toggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace platform

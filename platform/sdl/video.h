@@ -1,0 +1,63 @@
+// The game's picture: a resizable high-DPI window with a renderer, or, for headless runs, an
+// offscreen software renderer drawing into a surface (no video driver, no display). Both draw
+// the same draw list the same way and can save the view as a PNG.
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/render.h"
+#include "platform/letterbox.h"
+#include "platform/sdl/draw_list_renderer.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace platform {
+
+// SDL itself: initialised first, shut down last; subsystems come and go inside it.
+class SdlLibrary {
+public:
+    SdlLibrary();
+    ~SdlLibrary();
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+    bool ok() const { return ok_; }
+
+private:
+    bool ok_;
+};
+
+class Video {
+public:
+    struct Options {
+        bool offscreen = false;
+        std::string title = "Stick Sandbox";
+        FontPaths fonts;
+    };
+    // Null with a reason when no window or renderer can be made.
+    static std::unique_ptr<Video> open(const Options& options, std::string* error);
+    ~Video();
+    Video(const Video&) = delete;
+    Video& operator=(const Video&) = delete;
+
+    // Output pixels for the current window size (high-DPI aware).
+    eng::Vec2 outputSize() const;
+    // Output pixels per window coordinate (mouse events come in window coordinates).
+    eng::Vec2 pixelsPerPoint() const;
+    Letterbox letterbox() const { return Letterbox::fit(outputSize()); }
+
+    void render(const eng::DrawList& list);
+    void present();
+    // Writes what the last render drew in the view to a PNG file.
+    bool savePng(const std::string& path, std::string* error);
+    void toggleFullscreen();
+    bool offscreen() const { return !window_; }
+
+private:
+    Video() = default;
+    bool videoSubsystem_ = false;
+    WindowPtr window_;
+    SurfacePtr target_;  // offscreen only
+    RendererPtr renderer_;
+    std::unique_ptr<DrawListRenderer> drawer_;
+};
+
+}  // namespace platform
