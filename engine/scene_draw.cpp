@@ -1,7 +1,128 @@
+// The draw list: world sprites and lines in sorting order, then the UI in hierarchy order.
+#include <algorithm>
+#include <cmath>
+
 #include "engine/scene_impl.h"
 
 namespace eng {
 
-void Scene::buildDrawList(DrawList& out) const { out.clear(); }
+namespace {
+Rect intersect(Rect a, Rect b) {
+    float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.0f, x1 - x0), std::max(0.0f, y1 - y0)};
+}
+
+// The sprite's own shape keeps its proportions inside the element's rect.
+Rect fitted(Rect r, const Sprite& s) {
+    Rect b = s.bounds();
+    if (b.w <= 0 || b.h <= 0 || r.w <= 0 || r.h <= 0) return r;
+    float k = std::min(r.w / b.w, r.h / b.h);
+    float w = b.w * k, h = b.h * k;
+    return {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+}
+
+struct UiWalk {
+    DrawList& out;
+    Vec2 screen;
+};
+
+void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bool my) {
+    if (!o.alive() || !o.activeSelf()) return;
+    mx ^= o.localScale().x < 0;
+    my ^= o.localScale().y < 0;
+    const UIRect* r = o.get<UIRect>();
+    if (r && r->isLive()) {
+        Rect sr = r->screenRect();
+        Rect c = clipped ? clip : Rect{};
+        if (const Image* img = o.get<Image>(); img && img->isLive()) {
+            UIDraw d;
+            d.rect = img->sprite && img->preserveAspect ? fitted(sr, *img->sprite) : sr;
+            d.mirrorX = mx, d.mirrorY = my;
+            d.sprite = img->sprite.get();
+            d.color = img->color;
+            d.clip = c;
+            w.out.ui.push_back(std::move(d));
+        }
+        if (const Text* t = o.get<Text>(); t && t->isLive() && !t->text.empty()) {
+            const Canvas* cv = o.getInParent<Canvas>();
+            float sf = cv ? cv->scaleFactor(w.screen) : 1.0f;
+            UIDraw d;
+            d.rect = sr;
+            d.mirrorX = mx, d.mirrorY = my;
+            d.color = t->color;
+            d.text = t->text;
+            d.fontSize = t->fontSize * sf;
+            d.align = t->align;
+            d.clip = c;
+            w.out.ui.push_back(std::move(d));
+        }
+        const ScrollView* sv = o.get<ScrollView>();
+        if (r->clipChildren || (sv && sv->isLive())) {
+            clip = clipped ? intersect(clip, sr) : sr;
+            clipped = true;
+        }
+    }
+    for (size_t i = 0; i < o.childCount(); ++i) drawUi(*o.child(i), w, clipped, clip, mx, my);
+}
+}  // namespace
+
+void Scene::buildDrawList(DrawList& out) const {
+    out.background = Color::black();
+    out.sprites.clear();
+    out.ui.clear();
+    out.screenSize = screenSize();
+    if (Camera* cam = mainCamera()) {
+        out.background = cam->background;
+        out.viewCenter = cam->gameObject().position().xy();
+        out.viewHalfHeight = cam->halfHeight;
+    }
+
+    for (const SpriteRenderer* s : impl_->sprites) {
+        if (!s->alive() || !s->isLive() || !s->visible || !s->sprite) continue;
+        const GameObject& o = s->gameObject();
+        SpriteDraw d;
+        d.sprite = s->sprite.get();
+        Vec3 p = o.position();
+        d.position = p.xy();
+        d.z = p.z;
+        d.rotation = o.rotation();
+        d.scale = o.lossyScale();
+        if (s->flipX) d.scale.x = -d.scale.x;
+        d.tint = s->color;
+        d.layer = sortingLayerValue(s->sortingLayer);
+        d.order = s->sortingOrder;
+        out.sprites.push_back(d);
+    }
+    // Stable: equal keys keep creation order.
+    std::stable_sort(out.sprites.begin(), out.sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        return a.z > b.z;
+    });
+
+    // Reuse the line entries (and their point buffers) from the last frame.
+    size_t n = 0;
+    for (const LineRenderer* l : impl_->lines) {
+        if (!l->alive() || !l->isLive() || l->points.empty()) continue;
+        if (n == out.lines.size()) out.lines.emplace_back();
+        LineDraw& d = out.lines[n++];
+        d.points.clear();
+        for (const Vec3& p : l->points) d.points.push_back(p.xy());
+        Color m = l->material ? l->material->color : Color::white();
+        d.startWidth = l->startWidth, d.endWidth = l->endWidth;
+        d.startColor = l->startColor * m, d.endColor = l->endColor * m;
+        d.layer = sortingLayerValue(l->sortingLayer);
+        d.order = l->sortingOrder;
+    }
+    out.lines.resize(n);
+    std::stable_sort(out.lines.begin(), out.lines.end(), [](const LineDraw& a, const LineDraw& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
+    });
+
+    UiWalk w{out, screenSize()};
+    for (const Canvas* cv : impl_->canvases)
+        if (cv->alive() && cv->isLive()) drawUi(cv->gameObject(), w, false, {}, false, false);
+}
 
 }  // namespace eng
