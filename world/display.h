@@ -96,6 +96,9 @@ public:
     void showAd();
     // The per-frame rope line upkeep; the rope tool fills it in.
     void ropeUpkeep();
+    // Shows background `bg` (1 to 3): the one active background and its colour on `button`'s
+    // image. Any other value changes nothing and gives false.
+    bool setBackground(int bg, GameObject* button);
 
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "display"; }

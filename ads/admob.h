@@ -1,0 +1,41 @@
+// Banner and interstitial advertising over the SDK the platform provides (none on the
+// desktop). Sits on the main camera's object beside display; display and the toolbar drive
+// the pacing, this class only talks to the SDK.
+#pragma once
+#include <string_view>
+
+#include "engine/component.h"
+
+namespace eng { class AdsSdk; class Scene; }
+
+namespace game {
+
+class admob : public eng::Behaviour {
+public:
+    int interstitial = 0;  // SDK handle; 0 until start
+    int bannerView = 0;
+    bool loadGo = false;   // a reload is due once loadTimer passes the wait
+    float loadTimer = 0;
+    bool canContinue = false;  // a phone: the banner may be hidden and shown
+
+    // The admob on the scene's main camera, or null.
+    static admob* of(eng::Scene& scene);
+
+    void start() override;
+    void update() override;
+
+    void loadNewAd();
+    void RequestBanner();
+    void HideBanner();
+    void ShowBanner();
+    void showInit();
+    bool interstitialLoaded() const;
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "admob"; }
+
+private:
+    eng::AdsSdk* sdk() const;
+};
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "content/deployment.h"
+
+#include <algorithm>
+#include <fstream>
+
+namespace content {
+
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    size_t e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+bool known(const std::string& key) {
+    const auto& keys = deploymentKeys();
+    return std::find(keys.begin(), keys.end(), key) != keys.end();
+}
+
+// Links and identifiers are single printable lines; anything else is a damaged entry.
+bool printable(const std::string& v) {
+    return std::all_of(v.begin(), v.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x20 && c != 0x7f; });
+}
+
+void warn(std::vector<std::string>* warnings, std::string text) {
+    if (warnings) warnings->push_back(std::move(text));
+}
+
+}  // namespace
+
+const std::vector<std::string>& deploymentKeys() {
+    static const std::vector<std::string> keys = {
+        "store.android",      "store.ios",           "ads.android.interstitial", "ads.ios.interstitial",
+        "ads.android.banner", "ads.ios.banner",      "promo.text1",              "promo.text2",
+    };
+    return keys;
+}
+
+std::map<std::string, std::string> loadDeployment(const std::filesystem::path& dataDir,
+                                                  const std::map<std::string, std::string>& overrides,
+                                                  std::vector<std::string>* warnings) {
+    std::map<std::string, std::string> out;
+    for (const auto& k : deploymentKeys()) out[k] = "";
+
+    std::filesystem::path file = dataDir / "deployment.txt";
+    std::ifstream in(file);
+    if (in) {
+        std::string line;
+        int number = 0;
+        while (std::getline(in, line)) {
+            ++number;
+            std::string t = trim(line);
+            if (t.empty() || t[0] == '#') continue;
+            size_t eq = t.find('=');
+            std::string where = file.string() + ":" + std::to_string(number);
+            if (eq == std::string::npos) {
+                warn(warnings, where + ": not a key=value line, ignored");
+                continue;
+            }
+            std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
+            if (!known(key)) {
+                warn(warnings, where + ": unknown key \"" + key + "\", ignored");
+            } else if (!printable(value)) {
+                warn(warnings, where + ": value of \"" + key + "\" has control characters, ignored");
+            } else {
+                out[key] = value;
+            }
+        }
+    }
+    for (const auto& [key, value] : overrides) {
+        if (!known(key)) {
+            warn(warnings, "unknown deployment key \"" + key + "\", ignored");
+        } else if (!printable(value)) {
+            warn(warnings, "value of \"" + key + "\" has control characters, ignored");
+        } else {
+            out[key] = value;
+        }
+    }
+    return out;
+}
+
+}  // namespace content

@@ -1,0 +1,108 @@
+// Scene 1, the sandbox: the floor, walls and ceiling, three backgrounds, the camera with the
+// scene controller and the advertising controller, and the UI around it.
+#include <memory>
+
+#include "ads/admob.h"
+#include "content/backgrounds.h"
+#include "content/catalogue.h"
+#include "content/sandbox_parts.h"
+#include "content/scenes.h"
+#include "content/sounds.h"
+#include "content/toolbar_sprites.h"
+#include "content/trash_bin.h"
+#include "engine/audio.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "world/display.h"
+
+namespace content {
+
+namespace {
+
+// The camera starts looking at the floor with the banner showing under it.
+constexpr eng::Vec3 kCameraStart{0, -2.6f, -10};
+constexpr float kCameraHalfHeight = 5;
+// Walls just beyond what the widest view can show: pan limit 25 plus 10 half-heights at 16:9.
+constexpr float kWallX = 44;
+constexpr float kCeilingY = 60;
+constexpr float kWallThickness = 2;
+
+void addStatic(eng::Scene& scene, const char* name, eng::Vec2 centre, eng::Vec2 size) {
+    eng::GameObject& o = scene.create(name);
+    o.setPosition(eng::Vec3(centre, 0));
+    o.add<eng::BoxCollider>(size).setFriction(0.8f);
+}
+
+void buildWorld(eng::Scene& scene, game::display& disp) {
+    const float floorThickness = 4;
+    addStatic(scene, "Zid1", {0, kGroundTop - floorThickness / 2}, {2 * kWallX + 8, floorThickness});
+    addStatic(scene, "Zid2", {-kWallX - kWallThickness / 2, 20}, {kWallThickness, 90});
+    addStatic(scene, "Zid3", {kWallX + kWallThickness / 2, 20}, {kWallThickness, 90});
+    addStatic(scene, "Ceiling", {0, kCeilingY + kWallThickness / 2}, {2 * kWallX + 8, kWallThickness});
+    for (int i = 0; i < 3; ++i) {
+        eng::GameObject& bg = scene.create("bg" + std::to_string(i + 1));
+        bg.setPosition(eng::Vec3(0, 0, 500));
+        auto& r = bg.add<eng::SpriteRenderer>();
+        r.sprite = backgroundSprite(i);
+        r.sortingOrder = -1000;
+        bg.setActive(i == 0);
+        disp.bgs[size_t(i)] = bg;
+    }
+}
+
+void addFamilies(eng::Scene& scene) {
+    for (const Family& f : families()) {
+        for (const CatalogueEntry& e : f.entries)
+            if (e.thing) scene.templates().add(e.thing);
+        for (const eng::TemplatePtr& t : f.templates)
+            if (t) scene.templates().add(t);
+    }
+}
+
+void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& source) {
+    auto& store = scene.templates();
+    disp.krvObject = store.find("blood");
+    disp.zombie1Real = store.find("zombie1Real");
+    disp.zombie2Real = store.find("zombie2Real");
+    disp.zombie3Real = store.find("zombie3Real");
+    disp.zombie4Real = store.find("zombie4Real");
+    disp.explosion = store.find("explosion");
+    disp.ballon = store.find("ballon");
+    disp.stickDead = {sound("cry1"), sound("cry2")};
+    disp.sounds = {sound("swish"), sound("click"), sound("eat")};
+    disp.audioSource = source;
+    disp.lineMaterial = std::make_shared<eng::Material>(eng::Material{"rope", eng::Color::white()});
+    disp.magnetOn = {emojiSprite(U'\U0001F4F1'), emojiSprite(U'\u2744')};
+}
+
+}  // namespace
+
+void buildSandboxScene(eng::Scene& scene) {
+    addFamilies(scene);
+
+    eng::GameObject& cameraObject = scene.create("Main Camera");
+    cameraObject.setPosition(kCameraStart);
+    auto& camera = cameraObject.add<eng::Camera>();
+    camera.halfHeight = kCameraHalfHeight;
+    camera.background = eng::Color::hex(0x3d8fd9);
+    auto& disp = cameraObject.add<game::display>();
+    cameraObject.add<game::admob>();
+    auto& source = cameraObject.add<eng::AudioSource>();
+
+    buildWorld(scene, disp);
+    fillDisplay(scene, disp, source);
+
+    scene.canvas().referenceResolution = sandbox::kReferenceResolution;
+    std::vector<CatalogueEntry> rows = catalogue();
+    sandbox::Panel panel = sandbox::buildInventory(scene, disp, rows);
+    sandbox::buildToolbar(scene, disp);
+    sandbox::buildActionButtons(scene, disp);
+    buildTrashBin(scene);
+    sandbox::wirePanel(scene, panel, scene.find("bin"));
+    sandbox::buildThingsList(scene, disp, rows);
+}
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// Pictures of the sandbox's UI: the button tile, toolbar icons, the rope tool's two looks and
+// the action buttons' icons. Built once and shared.
+#pragma once
+#include "engine/render.h"
+
+namespace content {
+
+// A rounded square, white, to be tinted by the image colour.
+eng::SpritePtr tileSprite();
+// A rounded panel of the given aspect (width / height), white.
+eng::SpritePtr panelSprite(float aspect);
+// One colour-emoji glyph filling the box.
+eng::SpritePtr emojiSprite(char32_t codePoint);
+// A glyph with a small second glyph in its lower right corner (the zoom buttons).
+eng::SpritePtr emojiWithBadge(char32_t codePoint, char32_t badge);
+// Pan off / pan on.
+eng::SpritePtr moveSprite(bool panning);
+// Tying (index 0) and cutting (index 1): light drawings that the button colour tints.
+eng::SpritePtr ropeSprite(int index);
+// An upward chevron; the inventory button mirrors it.
+eng::SpritePtr arrowSprite();
+
+}  // namespace content

@@ -1,0 +1,23 @@
+// One inventory slot: a press puts a fresh copy of its thing into the world above the floor,
+// level with the camera, and registers it for delete-all.
+#pragma once
+#include <string_view>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/template.h"
+
+namespace game {
+
+class createInstance : public eng::Behaviour {
+public:
+    eng::TemplatePtr realItem;
+    eng::ClipPtr swish;
+
+    void OnClickCreate();
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "createInstance"; }
+};
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// The toolbar: one cameraButton on each toolbar button, its press bound to one of the handlers
+// below. The handlers only set targets and flags; display does the per-frame camera work.
+#pragma once
+#include <array>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/object.h"
+#include "engine/render.h"
+
+namespace eng { class GameObject; class Image; }
+
+namespace game {
+
+class display;
+
+class cameraButton : public eng::Behaviour {
+public:
+    eng::Ref<eng::Image> imageMove;
+    std::array<eng::SpritePtr, 2> moveSprites;  // pan off, pan on
+    eng::Ref<eng::GameObject> inventoryBG;
+    eng::Ref<eng::GameObject> bin;
+    eng::Ref<eng::GameObject> lineInventory;
+    eng::Ref<eng::GameObject> invL1, invL2, invL3;
+    // The rope button's look.
+    eng::Ref<eng::Image> img;
+    eng::Color cGreen, cRed;
+    std::array<eng::SpritePtr, 2> ropeSprites;
+    bool over = false;
+
+    void onPointerEnter() override { over = true; }
+    void onPointerExit() override { over = false; }
+
+    void onZoomInClick();
+    void onZoomOutClick();
+    void onMoveClick();
+    void onRopeClick();
+    void onDeleteAllClick();
+    void onEnableInventoryClick();
+    void onInventory1Click() { showPage(1); }
+    void onInventory2Click() { showPage(2); }
+    void onInventory3Click() { showPage(3); }
+    void OnClickBg();
+    void OnClickXButton();
+    void OnClickThingsButton();
+    // Shows an interstitial when one is due and loaded (never in the desktop editor).
+    void callShowInit();
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "cameraButton"; }
+
+private:
+    void showPage(int page);
+    // Puts the panel and the bin at a page's heights (0: closed), each at the x given.
+    void placePanel(int page, float panelX, float binX);
+    eng::GameObject* pageObject(int page) const;
+};
+
+}  // namespace game

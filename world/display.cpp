@@ -1,0 +1,220 @@
+#include "world/display.h"
+
+#include <limits>
+
+#include "ads/admob.h"
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/input.h"
+#include "engine/inspect.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "engine/ui.h"
+#include "world/cameraButton.h"
+
+namespace game {
+
+namespace {
+
+// The view's lower edge above this line looks at the sky: the banner would hide nothing.
+constexpr float kBannerThreshold = -7.53f;
+constexpr float kSlowMotionLength = 0.5f;
+constexpr float kPhysicsStep = 0.02f;
+constexpr float kAdInterval = 50.0f;
+// Zoom moves a fixed amount per frame, so it follows the frame rate.
+constexpr float kZoomStep = 0.075f;
+constexpr float kZoomInFloor = 3.0f;
+constexpr float kZoomOutCeiling = 10.0f;
+constexpr float kPanMinX = -25.0f, kPanMaxX = 25.0f;
+constexpr float kPanMinY = -5.72f, kPanMaxY = 17.72f;
+constexpr float kPanDepth = -10.0f;
+
+constexpr eng::Color kBackgroundColours[3] = {
+    {0.06603771f, 0.06603771f, 0.06603771f, 1},
+    {0.3015308f, 0.8301887f, 0.7526523f, 1},
+    {0.2431373f, 0.282353f, 0.4156863f, 1},
+};
+
+bool over(const Ref<GameObject>& button) {
+    GameObject* o = button.get();
+    cameraButton* b = o ? o->get<cameraButton>() : nullptr;
+    return b && b->over;
+}
+
+std::vector<const GameObject*> names(const std::vector<Ref<GameObject>>& list) {
+    std::vector<const GameObject*> out;
+    out.reserve(list.size());
+    for (auto& r : list) out.push_back(r.get());
+    return out;
+}
+
+}  // namespace
+
+display* display::of(eng::Scene& scene) {
+    eng::Camera* cam = scene.mainCamera();
+    return cam ? cam->gameObject().get<display>() : nullptr;
+}
+
+void display::awake() {
+    eng::Services& services = scene().services();
+    globalGame = services.configValue("store.android");
+    if (services.platform && services.platform->id() == eng::PlatformId::IPhone) {
+        globalGame = services.configValue("store.ios");
+        services.platform->setTargetFrameRate(60);
+    }
+    int bg = services.settings ? services.settings->getInt("bg", 1) : 1;
+    setBackground(bg, bgButton.get());
+    if (eng::Camera* cam = scene().mainCamera()) camHeight = 2 * cam->halfHeight;
+}
+
+bool display::setBackground(int bg, GameObject* button) {
+    if (bg < 1 || bg > 3) return false;
+    if (button)
+        if (auto* image = button->get<eng::Image>()) image->color = kBackgroundColours[bg - 1];
+    for (size_t i = 0; i < bgs.size(); ++i)
+        if (GameObject* o = bgs[i].get()) o->setActive(int(i) == bg - 1);
+    return true;
+}
+
+void display::update() {
+    eng::Camera* cam = scene().mainCamera();
+    if (!cam) return;
+    GameObject& camObj = cam->gameObject();
+    float dt = clock().deltaTime();
+
+    // 1. Banner: hidden while the view looks high, on the change only.
+    admob* ads = gameObject().get<admob>();
+    float lowerEdge = camObj.position().y - 0.5f * camHeight;
+    if (lowerEdge > kBannerThreshold) {
+        if (!bannerHiden) {
+            bannerHiden = true;
+            if (ads) ads->HideBanner();
+        }
+    } else if (bannerHiden) {
+        bannerHiden = false;
+        if (ads) ads->ShowBanner();
+    }
+
+    // 2. Camera height.
+    camHeight = 2 * cam->halfHeight;
+
+    // 3. End of slow motion, counted in scaled time.
+    if (slowMotionGo) {
+        slowMotionTimer += dt;
+        if (slowMotionTimer > kSlowMotionLength) {
+            clock().setTimeScale(1);
+            clock().setFixedDeltaTime(clock().timeScale() * kPhysicsStep);
+            slowMotionTimer = 0;
+            slowMotionGo = false;
+        }
+    }
+
+    // 4. Interstitial timer: the test comes before the count, so readiness shows a frame late.
+    if (adTimer < kAdInterval) {
+        if (!adReady) adTimer += dt;
+    } else if (!adReady) {
+        adReady = true;
+        adTimer = 0;
+    }
+
+    // 5. Zoom stepping, else a one-finger pan.
+    float h = cam->halfHeight;
+    if (zoomIn) {
+        if (h > orthSize && h > kZoomInFloor) cam->halfHeight = h - kZoomStep;
+        else zoomIn = false;
+    } else if (zoomOut) {
+        if (h < orthSize && h < kZoomOutCeiling) cam->halfHeight = h + kZoomStep;
+        else zoomOut = false;
+    } else if (move && input().touchCount() > 0) {
+        const eng::Touch& touch = input().touch(0);
+        if (touch.phase == eng::TouchPhase::Began && !over(zoomI) && !over(zoomO)) {
+            pressedPos = cam->screenToWorld(touch.position);
+            cameraPos = camObj.position().xy();
+            pressedMove = true;
+        }
+        if (touch.phase == eng::TouchPhase::Ended) {
+            pressedMove = false;
+        } else if (pressedMove) {
+            eng::Vec2 p = cam->screenToWorld(touch.position);
+            eng::Vec2 c = camObj.position().xy();
+            eng::Vec2 d = (p - c) - (pressedPos - cameraPos);
+            camObj.setPosition(eng::Vec3(eng::clamp(cameraPos.x - d.x, kPanMinX, kPanMaxX),
+                                         eng::clamp(cameraPos.y - d.y, kPanMinY, kPanMaxY), kPanDepth));
+        }
+    }
+
+    // 6. Rope lines last, once everything has moved.
+    ropeUpkeep();
+}
+
+void display::ropeUpkeep() {
+    // Filled in by the rope tool.
+}
+
+GameObject* display::getNearestStick(eng::Vec2 currentPos) {
+    GameObject* nearest = nullptr;
+    float best = std::numeric_limits<float>::infinity();
+    for (GameObject* torso : scene().findAllWithTag("telo1")) {
+        float d = eng::distance(torso->position().xy(), currentPos);
+        if (d < best) {
+            best = d;
+            nearest = torso;
+        }
+    }
+    return nearest;
+}
+
+void display::otherButtonsOff() {
+    // The firecracker buttons stay: they leave only when pressed.
+    for (const Ref<GameObject>* b :
+         {&detonateButton, &detonate2Button, &raketniSistemButton, &busButton, &sankeButton, &magnetButton,
+          &ventilatorButton, &tenkButton, &tenkMitraljezacButton, &minobacacButton, &lampaButton, &zvucnikButton,
+          &phoneButton, &vatrometButton, &gunButton, &bookButton})
+        if (GameObject* o = b->get()) o->setActive(false);
+}
+
+void display::showAd() {
+    if (admob* ads = gameObject().get<admob>()) {
+        ads->showInit();
+        ads->loadNewAd();
+    }
+}
+
+void display::inspect(eng::Inspector& out) const {
+    out.field("zoomIn", zoomIn);
+    out.field("zoomOut", zoomOut);
+    out.field("move", move);
+    out.field("pressedMove", pressedMove);
+    out.field("pressedPos", pressedPos);
+    out.field("cameraPos", cameraPos);
+    out.field("globalGame", globalGame);
+    out.field("pressedInst", pressedInst.get());
+    out.field("globalList", names(globalList));
+    out.field("invPage", invPage);
+    out.field("inventoryIsEnabled", inventoryIsEnabled);
+    out.field("ropeMode", ropeMode);
+    out.field("preesedInstRope1", preesedInstRope1.get());
+    out.field("preesedInstRope2", preesedInstRope2.get());
+    out.field("ropeList", names(ropeList));
+    out.field("ropeList2", names(ropeList2));
+    out.field("bgs", names({bgs.begin(), bgs.end()}));
+    out.field("bgButton", bgButton.get());
+    out.field("orthSize", orthSize);
+    out.field("adTimer", adTimer);
+    out.field("adReady", adReady);
+    out.field("globalDetonate", globalDetonate.get());
+    out.field("globalDetonate2", globalDetonate2.get());
+    out.field("globalPetarda", globalPetarda.get());
+    out.field("globalPetarda2", globalPetarda2.get());
+    out.field("globalGunGo", globalGunGo.get());
+    out.field("globalBook", globalBook.get());
+    out.field("slowMotionGo", slowMotionGo);
+    out.field("slowMotionTimer", slowMotionTimer);
+    out.field("snowOn", snowOn);
+    out.field("camHeight", camHeight);
+    out.field("bannerHiden", bannerHiden);
+}
+
+}  // namespace game
