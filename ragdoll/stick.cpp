@@ -16,6 +16,8 @@ namespace {
 constexpr int kFullHealth = 10;
 constexpr float kBarLossPerPoint = 5.7f;    // damage shrinks the bar by minus / 5.7
 constexpr float kBarWidthPerPoint = 0.175f; // healing sets it from the health
+constexpr float kBarFullWidth = kFullHealth * kBarWidthPerPoint;
+constexpr float kBarAboveNeck = 0.68f;       // in head units: just over the crown
 constexpr float kRemovalDelay = 2.0f;
 constexpr float kDyingTick = 1.0f;
 constexpr int kDyingDamage = 2;
@@ -65,6 +67,7 @@ void stick::start() {
 
 void stick::update() {
     float dt = clock().deltaTime();
+    placeHealthBar();
     if (timer) {
         timerCount += dt;
         if (timerCount > kRemovalDelay) scene().destroy(&gameObject());
@@ -84,6 +87,15 @@ void stick::update() {
             }
         }
     }
+}
+
+// The bar hangs on the root, which never moves; it is kept centred over the head.
+void stick::placeHealthBar() {
+    eng::GameObject* bar = healthBar.get();
+    eng::GameObject* head = part(0);
+    if (!bar || !head || !bar->activeSelf()) return;
+    eng::Vec3 h = head->position();
+    bar->setPosition(eng::Vec3(h.x - kBarFullWidth * 0.5f, h.y + kBarAboveNeck * head->lossyScale().y, h.z));
 }
 
 void stick::cry() {

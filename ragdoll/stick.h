@@ -74,6 +74,7 @@ public:
 
 private:
     void fillChildrens();
+    void placeHealthBar();
     void changeZombie(const eng::TemplatePtr& look, int skin);
 };
 
