@@ -1,0 +1,180 @@
+// RigidBody and Collider: values checked at the boundary (Box2D aborts on NaN and infinities),
+// then handed to the world when the component is live.
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/physics_world.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+namespace {
+b2Body* bodyOf(const std::unique_ptr<BodyState>& s) { return s ? s->body.get() : nullptr; }
+}  // namespace
+
+// ---- RigidBody ----------------------------------------------------------------------------
+
+RigidBody::RigidBody() = default;
+
+RigidBody::~RigidBody() {
+    if (state_ && state_->world && state_->body) state_->world->bodyLive(*this, false);
+}
+
+void RigidBody::onLiveChanged(bool live) { physicsOf(*this).bodyLive(*this, live); }
+
+void RigidBody::setBodyType(BodyType t) {
+    if (type_ == t) return;
+    type_ = t;
+    if (b2Body* b = bodyOf(state_)) {
+        b->SetType(t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
+        state_->world->applyMass(*state_);
+    }
+}
+
+void RigidBody::setMass(float kg) {
+    if (!std::isfinite(kg) || kg <= 0) return;
+    mass_ = kg;
+    if (bodyOf(state_)) state_->world->applyMass(*state_);
+}
+
+void RigidBody::setGravityScale(float s) {
+    if (!std::isfinite(s)) return;
+    gravityScale_ = s;
+    if (b2Body* b = bodyOf(state_)) b->SetGravityScale(s);
+}
+
+void RigidBody::setLinearDamping(float d) {
+    if (!std::isfinite(d) || d < 0) return;
+    linearDamping_ = d;
+    if (b2Body* b = bodyOf(state_)) b->SetLinearDamping(d);
+}
+
+void RigidBody::setAngularDamping(float d) {
+    if (!std::isfinite(d) || d < 0) return;
+    angularDamping_ = d;
+    if (b2Body* b = bodyOf(state_)) b->SetAngularDamping(d);
+}
+
+void RigidBody::setFreezeRotation(bool on) {
+    freezeRotation_ = on;
+    if (b2Body* b = bodyOf(state_)) {
+        if (b->IsFixedRotation() == on) return;
+        b->SetFixedRotation(on);  // resets the mass from the shapes
+        state_->world->applyMass(*state_);
+    }
+}
+
+void RigidBody::setBullet(bool on) {
+    bullet_ = on;
+    if (b2Body* b = bodyOf(state_)) b->SetBullet(on);
+}
+
+Vec2 RigidBody::position() const {
+    b2Body* b = bodyOf(state_);
+    if (!b || state_->dirty) return gameObject().position().xy();
+    return {b->GetPosition().x, b->GetPosition().y};
+}
+
+float RigidBody::rotation() const {
+    b2Body* b = bodyOf(state_);
+    if (!b || state_->dirty) return gameObject().rotation();
+    return b->GetAngle() * kRad2Deg;
+}
+
+Vec2 RigidBody::velocity() const {
+    b2Body* b = bodyOf(state_);
+    if (!b) return {};
+    return {b->GetLinearVelocity().x, b->GetLinearVelocity().y};
+}
+
+void RigidBody::setVelocity(Vec2 v) {
+    if (!isFinite(v)) return;
+    if (b2Body* b = bodyOf(state_)) b->SetLinearVelocity({v.x, v.y});
+}
+
+float RigidBody::angularVelocity() const {
+    b2Body* b = bodyOf(state_);
+    return b ? b->GetAngularVelocity() * kRad2Deg : 0.0f;
+}
+
+void RigidBody::setAngularVelocity(float degPerSecond) {
+    if (!std::isfinite(degPerSecond)) return;
+    if (b2Body* b = bodyOf(state_)) b->SetAngularVelocity(degPerSecond * kDeg2Rad);
+}
+
+void RigidBody::movePosition(Vec2 target) {
+    if (!isFinite(target)) return;
+    b2Body* b = bodyOf(state_);
+    if (!b || b->GetType() == b2_staticBody) return;
+    state_->world->queueMove(*this, target);
+}
+
+void RigidBody::addForce(Vec2 force) {
+    if (!isFinite(force)) return;
+    if (b2Body* b = bodyOf(state_)) b->ApplyForceToCenter({force.x, force.y}, true);
+}
+
+void RigidBody::addTorque(float torque) {
+    if (!std::isfinite(torque)) return;
+    if (b2Body* b = bodyOf(state_)) b->ApplyTorque(torque, true);
+}
+
+bool RigidBody::isAwake() const {
+    b2Body* b = bodyOf(state_);
+    return b && b->IsAwake();
+}
+
+void RigidBody::wakeUp() {
+    if (b2Body* b = bodyOf(state_)) b->SetAwake(true);
+}
+
+// ---- Collider -----------------------------------------------------------------------------
+
+Collider::Collider(Kind k) : kind_(k) {}
+
+Collider::~Collider() {
+    if (state_ && state_->world) state_->world->colliderDestroyed(*this);
+}
+
+void Collider::onLiveChanged(bool live) { physicsOf(*this).colliderLive(*this, live); }
+
+void Collider::setTrigger(bool on) {
+    if (trigger_ == on) return;
+    trigger_ = on;
+    shapeChanged();
+}
+
+void Collider::setFriction(float f) {
+    if (!std::isfinite(f) || f < 0) return;
+    friction_ = f;
+    if (state_)
+        for (b2Fixture* fx : state_->fixtures) fx->SetFriction(f);
+}
+
+void Collider::setBounciness(float b) {
+    if (!std::isfinite(b) || b < 0) return;
+    bounciness_ = b;
+    if (state_)
+        for (b2Fixture* fx : state_->fixtures) fx->SetRestitution(b);
+}
+
+void Collider::setOffset(Vec2 o) {
+    if (!isFinite(o)) return;
+    offset_ = o;
+    shapeChanged();
+}
+
+RigidBody* Collider::attachedRigidbody() const {
+    return state_ && state_->attached ? state_->attached->owner : nullptr;
+}
+
+bool Collider::overlapPoint(Vec2 world) const {
+    if (!state_ || !state_->world || !isFinite(world)) return false;
+    return state_->world->colliderOverlapsPoint(*this, world);
+}
+
+void Collider::shapeChanged() {
+    if (state_ && state_->world) state_->world->rebuild(*this);
+}
+
+}  // namespace eng

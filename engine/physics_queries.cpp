@@ -1,0 +1,114 @@
+// Overlap queries and ignored collider pairs.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/physics_world.h"
+
+namespace eng {
+
+namespace {
+
+struct Candidates final : b2QueryCallback {
+    std::vector<b2Fixture*> found;
+    bool ReportFixture(b2Fixture* f) override {
+        found.push_back(f);
+        return true;
+    }
+};
+
+// Unique live colliders, oldest first.
+std::vector<Collider*> collidersOf(const std::vector<b2Fixture*>& fixtures) {
+    std::vector<Collider*> out;
+    for (b2Fixture* f : fixtures) {
+        auto* s = reinterpret_cast<ColliderState*>(f->GetUserData().pointer);
+        if (s && s->owner->alive() && s->owner->isLive()) out.push_back(s->owner);
+    }
+    std::sort(out.begin(), out.end(), [](const Collider* a, const Collider* b) { return a->id() < b->id(); });
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+}  // namespace
+
+std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius) const {
+    if (!isFinite(center) || !std::isfinite(radius) || radius <= 0) return {};
+    flush();
+    b2CircleShape circle;
+    circle.m_p = {center.x, center.y};
+    circle.m_radius = radius;
+    b2Transform identity;
+    identity.SetIdentity();
+    b2AABB box;
+    box.lowerBound = {center.x - radius, center.y - radius};
+    box.upperBound = {center.x + radius, center.y + radius};
+    Candidates q;
+    world_->QueryAABB(&q, box);
+    std::vector<b2Fixture*> hits;
+    for (b2Fixture* f : q.found)
+        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) hits.push_back(f);
+    return collidersOf(hits);
+}
+
+std::vector<Collider*> PhysicsWorld::overlapPoint(Vec2 point) const {
+    if (!isFinite(point)) return {};
+    flush();
+    b2Vec2 p(point.x, point.y);
+    b2AABB box;
+    box.lowerBound = p;
+    box.upperBound = p;
+    Candidates q;
+    world_->QueryAABB(&q, box);
+    std::vector<b2Fixture*> hits;
+    for (b2Fixture* f : q.found)
+        if (f->TestPoint(p)) hits.push_back(f);
+    return collidersOf(hits);
+}
+
+bool PhysicsWorld::colliderOverlapsPoint(const Collider& c, Vec2 point) const {
+    if (!c.state_) return false;
+    flush();
+    b2Vec2 p(point.x, point.y);
+    for (b2Fixture* f : c.state_->fixtures)
+        if (f->TestPoint(p)) return true;
+    return false;
+}
+
+void PhysicsWorld::refilter(ColliderState& s) {
+    for (b2Fixture* f : s.fixtures) f->Refilter();
+}
+
+void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (&a == &b || !a.alive() || !b.alive()) return;
+    ColliderState& sa = colliderState(a);
+    ColliderState& sb = colliderState(b);
+    auto key = a.id() < b.id() ? std::pair{a.id(), b.id()} : std::pair{b.id(), a.id()};
+    if (ignore) {
+        if (!ignored_.insert(key).second) return;
+        ignorePartners_[a.id()].push_back(b.id());
+        ignorePartners_[b.id()].push_back(a.id());
+        ++sa.ignoreCount;
+        ++sb.ignoreCount;
+    } else {
+        if (!ignored_.erase(key)) return;
+        auto drop = [&](ObjectId from, ObjectId who) {
+            auto& v = ignorePartners_[from];
+            v.erase(std::remove(v.begin(), v.end(), who), v.end());
+            if (v.empty()) ignorePartners_.erase(from);
+        };
+        drop(a.id(), b.id());
+        drop(b.id(), a.id());
+        --sa.ignoreCount;
+        --sb.ignoreCount;
+    }
+    // Existing contacts are checked again at the next step (and end); new ones may start.
+    refilter(sa);
+    refilter(sb);
+}
+
+bool PhysicsWorld::isIgnoring(const Collider& a, const Collider& b) const {
+    auto key = a.id() < b.id() ? std::pair{a.id(), b.id()} : std::pair{b.id(), a.id()};
+    return ignored_.count(key) > 0;
+}
+
+}  // namespace eng

@@ -1,0 +1,524 @@
+// The physics world: bodies and colliders coming and going, poses between the scene and Box2D,
+// and the step. Events are in physics_events.cpp, queries in physics_queries.cpp, joints in
+// physics_joints.cpp.
+#include "engine/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/game_object.h"
+#include "engine/physics_shapes.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+namespace {
+
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// A body with no shapes still needs some inertia to turn at all.
+constexpr float kBareInertiaPerKg = 0.01f;
+
+b2BodyType toB2(BodyType t) {
+    switch (t) {
+    case BodyType::Dynamic: return b2_dynamicBody;
+    case BodyType::Kinematic: return b2_kinematicBody;
+    case BodyType::Static: return b2_staticBody;
+    }
+    return b2_dynamicBody;
+}
+
+int depthOf(const GameObject& o) {
+    int d = 0;
+    for (const GameObject* p = o.parent(); p; p = p->parent()) ++d;
+    return d;
+}
+
+// An angle equal to `target` modulo a turn and closest to `current`, so that pushing a pose set
+// by code never makes a hinge see a full extra turn.
+float nearestAngle(float current, float target) {
+    float d = std::remainder(target - current, 2 * kPi);
+    return current + d;
+}
+
+Frame frameOf(const GameObject& o) { return {o.position().xy(), o.rotation()}; }
+
+}  // namespace
+
+std::unique_ptr<Physics> makePhysics(Scene& scene) { return std::make_unique<PhysicsWorld>(scene); }
+
+PhysicsWorld::PhysicsWorld(Scene& scene) : scene_(scene), world_(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    world_->SetContactListener(this);
+    world_->SetContactFilter(this);
+    world_->SetDestructionListener(this);
+    world_->SetContinuousPhysics(true);
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    // b2World frees everything it made; the states only forget their handles.
+    for (auto* s : bodies_) {
+        (void)s->body.release();
+        s->colliders.clear();
+        s->world = nullptr;
+    }
+    for (auto* c : colliders_) {
+        c->fixtures.clear();
+        (void)c->staticBody.release();
+        c->attached = nullptr;
+        c->world = nullptr;
+    }
+    for (auto* j : joints_) {
+        (void)j->joint.release();
+        j->world = nullptr;
+    }
+    (void)ground_.release();
+    world_->SetDestructionListener(nullptr);
+}
+
+Vec2 PhysicsWorld::gravity() const {
+    b2Vec2 g = world_->GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::setGravity(Vec2 g) {
+    if (isFinite(g)) world_->SetGravity({g.x, g.y});
+}
+
+void PhysicsWorld::setContinuous(bool on) { world_->SetContinuousPhysics(on); }
+
+b2Body* PhysicsWorld::ground() {
+    if (!ground_) {
+        b2BodyDef d;
+        ground_ = BodyHandle(world_->CreateBody(&d), BodyDeleter{world_.get()});
+    }
+    return ground_.get();
+}
+
+// ---- bodies -------------------------------------------------------------------------------
+
+BodyState* PhysicsWorld::nearestBody(const GameObject& from) const {
+    for (const GameObject* o = &from; o; o = o->parent()) {
+        if (!physicsObjects_.count(o)) continue;
+        if (auto* rb = o->get<RigidBody>())
+            if (rb->state_ && rb->state_->body) return rb->state_.get();
+    }
+    return nullptr;
+}
+
+void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
+    GameObject& o = rb.gameObject();
+    if (live) {
+        if (!rb.state_) rb.state_ = std::make_unique<BodyState>();
+        BodyState& s = *rb.state_;
+        if (s.body) return;
+        s.world = this;
+        s.owner = &rb;
+        b2BodyDef d;
+        d.type = toB2(rb.type_);
+        Vec2 p = o.position().xy();
+        float a = o.rotation() * kDeg2Rad;
+        if (isFinite(p)) d.position = {p.x, p.y};
+        if (isFinite(a)) d.angle = a;
+        d.linearDamping = rb.linearDamping_;
+        d.angularDamping = rb.angularDamping_;
+        d.gravityScale = rb.gravityScale_;
+        d.fixedRotation = rb.freezeRotation_;
+        d.bullet = rb.bullet_;
+        d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+        s.body = BodyHandle(world_->CreateBody(&d), BodyDeleter{world_.get()});
+        s.index = bodies_.size();
+        bodies_.push_back(&s);
+        s.depth = depthOf(o);
+        s.nested = o.parent() && nearestBody(*o.parent());
+        if (s.nested) ++nestedCount_;
+        s.wasAwake = true;
+        order_dirty_ = true;
+        ++physicsObjects_[&o];
+        // Colliders below now belong to this body if it is the nearest; bodies below now
+        // have a body above them.
+        for (Collider* c : o.getInHierarchy<Collider>())
+            if (c->state_ && c->isLive() && c->state_->world) {
+                BodyState* nb = nearestBody(c->gameObject());
+                if (nb != c->state_->attached) attach(*c->state_, nb);
+            }
+        for (RigidBody* r : o.getInHierarchy<RigidBody>())
+            if (r != &rb && r->state_ && r->state_->body && !r->state_->nested) {
+                r->state_->nested = true;
+                ++nestedCount_;
+            }
+        applyMass(s);
+        retryPendingJoints();
+        return;
+    }
+    if (!rb.state_ || !rb.state_->body) return;
+    BodyState& s = *rb.state_;
+    b2Body* body = s.body.get();
+    // Out of the list first, so the colliders look past it for their new body.
+    bodies_.back()->index = s.index;
+    bodies_[s.index] = bodies_.back();
+    bodies_.pop_back();
+    if (s.nested) --nestedCount_;
+    order_dirty_ = true;
+    if (s.dirty) {
+        s.dirty = false;
+        dirtyBodies_.erase(std::remove(dirtyBodies_.begin(), dirtyBodies_.end(), rb.id()), dirtyBodies_.end());
+    }
+    s.hasMove = false;
+    auto colliders = s.colliders;
+    BodyHandle gone = std::move(s.body);  // nearestBody no longer sees it
+    for (ColliderState* c : colliders) attach(*c, nearestBody(c->owner->gameObject()));
+    releaseJointsOf(body);
+    if (--physicsObjects_[&o] <= 0) physicsObjects_.erase(&o);
+    gone.reset();
+    for (RigidBody* r : o.getInHierarchy<RigidBody>())
+        if (r != &rb && r->state_ && r->state_->body && r->state_->nested && !nearestBody(*r->gameObject().parent())) {
+            r->state_->nested = false;
+            --nestedCount_;
+        }
+}
+
+void PhysicsWorld::applyMass(BodyState& s) {
+    b2Body* b = s.body.get();
+    if (!b || b->GetType() != b2_dynamicBody) return;
+    float m = 0, I = 0;
+    b2Vec2 c(0, 0);
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->GetDensity() <= 0) continue;
+        b2MassData md;
+        f->GetMassData(&md);
+        m += md.mass;
+        c += md.mass * md.center;
+        I += md.I;
+    }
+    b2MassData out;
+    out.mass = s.owner->mass_;
+    if (m > 0) {
+        out.center = (1.0f / m) * c;
+        out.I = I * (out.mass / m);
+    } else {
+        out.center.SetZero();
+        out.I = out.mass * kBareInertiaPerKg;
+    }
+    b->SetMassData(&out);
+}
+
+// ---- colliders ----------------------------------------------------------------------------
+
+ColliderState& PhysicsWorld::colliderState(Collider& c) {
+    if (!c.state_) c.state_ = std::make_unique<ColliderState>();
+    ColliderState& s = *c.state_;
+    if (!s.world) {
+        s.world = this;
+        s.owner = &c;
+        s.id = c.id();
+        colliders_.insert(&s);
+    }
+    return s;
+}
+
+void PhysicsWorld::colliderLive(Collider& c, bool live) {
+    ColliderState& s = colliderState(c);
+    GameObject& o = c.gameObject();
+    bool made = s.attached || s.staticBody;
+    if (live) {
+        if (made) return;
+        ++physicsObjects_[&o];
+        attach(s, nearestBody(o));
+        return;
+    }
+    if (!made) return;
+    detach(s);
+    if (--physicsObjects_[&o] <= 0) physicsObjects_.erase(&o);
+}
+
+void PhysicsWorld::colliderDestroyed(Collider& c) {
+    ColliderState& s = *c.state_;
+    if (s.attached || s.staticBody) colliderLive(c, false);
+    if (s.dirty) dirtyStatics_.erase(std::remove(dirtyStatics_.begin(), dirtyStatics_.end(), s.id), dirtyStatics_.end());
+    // Ignored pairs go with the collider.
+    auto it = ignorePartners_.find(s.id);
+    if (it != ignorePartners_.end()) {
+        for (ObjectId other : it->second) {
+            ignored_.erase({std::min(s.id, other), std::max(s.id, other)});
+            auto& theirs = ignorePartners_[other];
+            theirs.erase(std::remove(theirs.begin(), theirs.end(), s.id), theirs.end());
+            if (auto* oc = static_cast<Collider*>(Object::find(other)); oc && oc->state_) --oc->state_->ignoreCount;
+            if (theirs.empty()) ignorePartners_.erase(other);
+        }
+        ignorePartners_.erase(s.id);
+    }
+    colliders_.erase(&s);
+    s.world = nullptr;
+}
+
+void PhysicsWorld::detach(ColliderState& s) {
+    clearFixtures(s);
+    if (s.attached) {
+        auto& v = s.attached->colliders;
+        v.erase(std::remove(v.begin(), v.end(), &s), v.end());
+        applyMass(*s.attached);
+        s.attached = nullptr;
+    }
+    s.staticBody.reset();
+    if (s.dirty) {
+        s.dirty = false;
+        dirtyStatics_.erase(std::remove(dirtyStatics_.begin(), dirtyStatics_.end(), s.id), dirtyStatics_.end());
+    }
+}
+
+void PhysicsWorld::attach(ColliderState& s, BodyState* to) {
+    detach(s);
+    if (to) {
+        s.attached = to;
+        to->colliders.push_back(&s);
+    } else {
+        const GameObject& o = s.owner->gameObject();
+        b2BodyDef d;
+        Vec2 p = o.position().xy();
+        float a = o.rotation() * kDeg2Rad;
+        if (isFinite(p)) d.position = {p.x, p.y};
+        if (isFinite(a)) d.angle = a;
+        s.staticBody = BodyHandle(world_->CreateBody(&d), BodyDeleter{world_.get()});
+    }
+    buildFixtures(s);
+}
+
+void PhysicsWorld::clearFixtures(ColliderState& s) {
+    b2Body* b = s.attached ? s.attached->body.get() : s.staticBody.get();
+    if (b)
+        for (b2Fixture* f : s.fixtures) b->DestroyFixture(f);
+    s.fixtures.clear();
+}
+
+void PhysicsWorld::buildFixtures(ColliderState& s) {
+    b2Body* b = s.attached ? s.attached->body.get() : s.staticBody.get();
+    if (!b) return;
+    const Collider& c = *s.owner;
+    const GameObject& frameObj = s.attached ? s.attached->owner->gameObject() : c.gameObject();
+    std::vector<ShapePiece> pieces;
+    colliderPieces(c, frameOf(frameObj), pieces);
+    for (const ShapePiece& p : pieces) {
+        b2CircleShape circle;
+        b2PolygonShape poly;
+        b2FixtureDef d;
+        if (p.circle) {
+            circle.m_p = p.center;
+            circle.m_radius = p.radius;
+            d.shape = &circle;
+        } else {
+            poly.Set(p.points, p.count);
+            d.shape = &poly;
+        }
+        d.friction = std::isfinite(c.friction_) ? std::max(0.0f, c.friction_) : 0.4f;
+        d.restitution = std::isfinite(c.bounciness_) ? std::max(0.0f, c.bounciness_) : 0.0f;
+        d.isSensor = c.trigger_;
+        d.density = c.trigger_ ? 0.0f : 1.0f;  // triggers carry no mass
+        d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+        s.fixtures.push_back(b->CreateFixture(&d));
+    }
+    if (s.attached) applyMass(*s.attached);
+}
+
+void PhysicsWorld::rebuild(Collider& c) {
+    if (!c.state_ || !c.state_->world) return;
+    ColliderState& s = *c.state_;
+    if (!s.attached && !s.staticBody) return;
+    clearFixtures(s);
+    if (s.staticBody) {
+        // The static body follows its object; its shapes are in the object's own frame.
+        const GameObject& o = c.gameObject();
+        Vec2 p = o.position().xy();
+        float a = o.rotation() * kDeg2Rad;
+        if (isFinite(p) && isFinite(a)) s.staticBody->SetTransform({p.x, p.y}, a);
+    }
+    buildFixtures(s);
+}
+
+// ---- poses set by code --------------------------------------------------------------------
+
+void PhysicsWorld::transformChanged(GameObject& obj) {
+    if (physicsObjects_.empty()) return;
+    walkMoved(obj, obj, false);
+}
+
+void PhysicsWorld::scaleChanged(GameObject& obj) {
+    if (physicsObjects_.empty()) return;
+    walkMoved(obj, obj, true);
+}
+
+// Everything at or below `top` moved (or was rescaled): bodies follow at the next sync, static
+// colliders too; a collider whose body sits above `top` changed its place on that body, and a
+// rescaled one its size, so their shapes are made again. A new parent may also mean a new body.
+void PhysicsWorld::walkMoved(GameObject& obj, GameObject& top, bool rescale) {
+    if (physicsObjects_.count(&obj)) {
+        for (auto& comp : obj.components()) {
+            if (!comp->isLive()) continue;
+            if (auto* rb = dynamic_cast<RigidBody*>(comp.get())) {
+                BodyState* s = rb->state_.get();
+                if (!s || !s->body) continue;
+                if (!s->dirty) {
+                    s->dirty = true;
+                    dirtyBodies_.push_back(rb->id());
+                }
+                int d = depthOf(obj);
+                bool nested = obj.parent() && nearestBody(*obj.parent());
+                if (d != s->depth || nested != s->nested) {
+                    s->depth = d;
+                    nestedCount_ += int(nested) - int(s->nested);
+                    s->nested = nested;
+                    order_dirty_ = true;
+                }
+            } else if (auto* c = dynamic_cast<Collider*>(comp.get())) {
+                ColliderState* s = c->state_.get();
+                if (!s || !s->world || (!s->attached && !s->staticBody)) continue;
+                BodyState* nb = nearestBody(obj);
+                if (nb != s->attached) {
+                    attach(*s, nb);
+                    continue;
+                }
+                if (!s->attached) {
+                    if (rescale) rebuild(*c);
+                    else if (!s->dirty) {
+                        s->dirty = true;
+                        dirtyStatics_.push_back(s->id);
+                    }
+                    continue;
+                }
+                bool bodyMovedToo = false;
+                for (const GameObject* p = &s->attached->owner->gameObject(); p; p = p->parent())
+                    if (p == &top) { bodyMovedToo = true; break; }
+                if (rescale || !bodyMovedToo) rebuild(*c);
+            }
+        }
+    }
+    for (GameObject* ch : obj.children()) walkMoved(*ch, top, rescale);
+}
+
+void PhysicsWorld::syncTransforms() {
+    // SetTransform calls nothing back, so the lists stay put while we walk them.
+    for (ObjectId id : dirtyBodies_) {
+        auto* rb = static_cast<RigidBody*>(Object::find(id));
+        if (!rb || !rb->state_ || !rb->state_->body) continue;
+        BodyState& s = *rb->state_;
+        s.dirty = false;
+        const GameObject& o = rb->gameObject();
+        Vec2 p = o.position().xy();
+        float a = o.rotation() * kDeg2Rad;
+        if (!isFinite(p) || !isFinite(a)) continue;
+        b2Body* b = s.body.get();
+        b->SetTransform({p.x, p.y}, nearestAngle(b->GetAngle(), a));
+        if (b->GetType() != b2_staticBody) b->SetAwake(true);
+    }
+    dirtyBodies_.clear();
+    if (!dirtyStatics_.empty()) {
+        for (ObjectId id : dirtyStatics_) {
+            auto* c = static_cast<Collider*>(Object::find(id));
+            if (!c || !c->state_ || !c->state_->staticBody) continue;
+            ColliderState& s = *c->state_;
+            s.dirty = false;
+            const GameObject& o = c->gameObject();
+            Vec2 p = o.position().xy();
+            float a = o.rotation() * kDeg2Rad;
+            if (isFinite(p) && isFinite(a)) s.staticBody->SetTransform({p.x, p.y}, a);
+        }
+        dirtyStatics_.clear();
+    }
+}
+
+void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target) {
+    BodyState& s = *rb.state_;
+    if (!s.hasMove) {
+        s.hasMove = true;
+        moves_.push_back(rb.id());
+    }
+    s.moveTarget = target;
+}
+
+// ---- the step -----------------------------------------------------------------------------
+
+void PhysicsWorld::step(float dt) {
+    if (!std::isfinite(dt) || dt <= 0) return;
+    syncTransforms();
+    lastDt_ = dt;
+    b2Vec2 g = world_->GetGravity();
+    for (ObjectId id : moves_) {
+        auto* rb = static_cast<RigidBody*>(Object::find(id));
+        if (!rb || !rb->state_ || !rb->state_->body || !rb->state_->hasMove) continue;
+        BodyState& s = *rb->state_;
+        s.hasMove = false;
+        b2Body* b = s.body.get();
+        b2Vec2 want = (1.0f / dt) * (b2Vec2(s.moveTarget.x, s.moveTarget.y) - b->GetPosition());
+        b2Vec2 v = want;
+        if (b->GetType() == b2_dynamicBody) {
+            // Box2D adds gravity, then damps: v1 = (v0 + dt*g*s) / (1 + dt*d). Solve for v0.
+            v = (1.0f + dt * b->GetLinearDamping()) * want - (dt * b->GetGravityScale()) * g;
+        }
+        if (!std::isfinite(v.x) || !std::isfinite(v.y)) continue;
+        b->SetAwake(true);
+        b->SetLinearVelocity(v);
+    }
+    moves_.clear();
+    begins_.clear();
+    ++stepIndex_;
+    inStep_ = true;
+    world_->Step(dt, kVelocityIterations, kPositionIterations);
+    inStep_ = false;
+    writeBack();
+}
+
+void PhysicsWorld::writeBack(BodyState& s) {
+    b2Body* b = s.body.get();
+    GameObject& o = s.owner->gameObject();
+    const b2Vec2& p = b->GetPosition();
+    float deg = b->GetAngle() * kRad2Deg;
+    if (GameObject* parent = o.parent()) {
+        Vec2 local = parent->inverseTransformPoint({p.x, p.y});
+        o.localPos_.x = local.x;
+        o.localPos_.y = local.y;
+        o.localRot_ = deg - parent->rotation();
+    } else {
+        o.localPos_.x = p.x;
+        o.localPos_.y = p.y;
+        o.localRot_ = deg;
+    }
+}
+
+void PhysicsWorld::writeBack() {
+    if (nestedCount_ == 0) {
+        for (BodyState* s : bodies_) {
+            b2Body* b = s->body.get();
+            if (b->GetType() == b2_staticBody) continue;
+            bool awake = b->IsAwake();
+            // The step a body falls asleep in still moved it.
+            if (awake || s->wasAwake) writeBack(*s);
+            s->wasAwake = awake;
+        }
+        return;
+    }
+    // Bodies inside bodies: parents first, so each child is placed against its parent's new pose.
+    if (order_dirty_) {
+        writeOrder_ = bodies_;
+        std::stable_sort(writeOrder_.begin(), writeOrder_.end(),
+                         [](const BodyState* a, const BodyState* b) { return a->depth < b->depth; });
+        order_dirty_ = false;
+    }
+    for (BodyState* s : writeOrder_) {
+        b2Body* b = s->body.get();
+        bool awake = b->IsAwake();
+        if (b->GetType() == b2_staticBody) {
+            // A static body inside a moving one is carried along.
+            if (s->nested) {
+                const GameObject& o = s->owner->gameObject();
+                Vec2 p = o.position().xy();
+                float a = o.rotation() * kDeg2Rad;
+                if (isFinite(p) && isFinite(a) && (b2Vec2(p.x, p.y) != b->GetPosition() || a != b->GetAngle()))
+                    b->SetTransform({p.x, p.y}, a);
+            }
+            continue;
+        }
+        if (awake || s->wasAwake || s->nested) writeBack(*s);
+        s->wasAwake = awake;
+    }
+}
+
+}  // namespace eng

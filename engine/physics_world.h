@@ -1,0 +1,182 @@
+// Engine-private: the Box2D side of the physics components. Only engine/physics_*.cpp include
+// this; game code sees engine/physics.h alone.
+//
+// Ownership: b2World owns every b2Body, b2Fixture and b2Joint. The states below hold them
+// through handles that give them back to the world when the state lets go; a b2Body taken away
+// by Box2D takes its joints with it, and the destruction listener clears their handles so
+// nothing is freed twice. Components outlive the world only while the scene is torn down: the
+// world then detaches every state, and later component destructors do nothing.
+#pragma once
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "engine/physics.h"
+#include "engine/scene.h"
+
+namespace eng {
+
+class PhysicsWorld;
+
+struct BodyDeleter {
+    b2World* world = nullptr;
+    void operator()(b2Body* b) const { if (world && b) world->DestroyBody(b); }
+};
+using BodyHandle = std::unique_ptr<b2Body, BodyDeleter>;
+
+struct JointDeleter {
+    b2World* world = nullptr;
+    void operator()(b2Joint* j) const { if (world && j) world->DestroyJoint(j); }
+};
+using JointHandle = std::unique_ptr<b2Joint, JointDeleter>;
+
+struct BodyState {
+    PhysicsWorld* world = nullptr;
+    RigidBody* owner = nullptr;
+    BodyHandle body;
+    std::vector<ColliderState*> colliders;  // attached, whether or not they made fixtures
+    size_t index = 0;                       // in PhysicsWorld::bodies_
+    bool dirty = false;                     // its object was moved by code
+    bool nested = false;                    // an ancestor object has a body too
+    bool wasAwake = false;                  // awake at the last write-back
+    int depth = 0;                          // of its object in the tree
+    bool hasMove = false;
+    Vec2 moveTarget;
+};
+
+struct ColliderState {
+    PhysicsWorld* world = nullptr;
+    Collider* owner = nullptr;
+    ObjectId id = 0;
+    BodyState* attached = nullptr;  // null: static, on a body of its own
+    BodyHandle staticBody;
+    std::vector<b2Fixture*> fixtures;  // owned by their body; cleared before it goes
+    bool dirty = false;                // static body to be moved to its object
+    int ignoreCount = 0;               // ignored pairs it takes part in
+    // Behaviours told about its contacts, worked out once per step.
+    uint64_t receiversStep = 0;
+    std::vector<ObjectId> receivers;
+};
+
+struct JointState {
+    PhysicsWorld* world = nullptr;
+    Component* owner = nullptr;  // HingeJoint or DistanceJoint
+    JointHandle joint;
+    bool pending = false;  // live but waiting for a body
+};
+
+class PhysicsWorld final : public Physics, b2ContactListener, b2ContactFilter, b2DestructionListener {
+public:
+    explicit PhysicsWorld(Scene& scene);
+    ~PhysicsWorld() override;
+
+    Vec2 gravity() const override;
+    void setGravity(Vec2 g) override;
+    void setContinuous(bool on) override;
+    void ignoreCollision(Collider& a, Collider& b, bool ignore) override;
+    bool isIgnoring(const Collider& a, const Collider& b) const override;
+    std::vector<Collider*> overlapCircle(Vec2 center, float radius) const override;
+    std::vector<Collider*> overlapPoint(Vec2 point) const override;
+    void step(float dt) override;
+    void dispatchEvents() override;
+    void syncTransforms() override;
+    void transformChanged(GameObject& obj) override;
+    void scaleChanged(GameObject& obj) override;
+    size_t bodyCount() const override { return bodies_.size(); }
+
+    // Component side.
+    void bodyLive(RigidBody& rb, bool live);
+    void colliderLive(Collider& c, bool live);
+    void colliderDestroyed(Collider& c);
+    void rebuild(Collider& c);
+    void applyMass(BodyState& s);
+    void queueMove(RigidBody& rb, Vec2 target);
+    void jointLive(Component& j, std::unique_ptr<JointState>& state, bool live);
+    void jointDestroyed(JointState& s);
+    // Its bodies or anchors changed: made again (or left waiting).
+    void remakeJoint(JointState& s);
+    bool colliderOverlapsPoint(const Collider& c, Vec2 p) const;
+    ColliderState& colliderState(Collider& c);
+    // Brings Box2D up to date with poses set by code (queries and getters call it).
+    void flush() const { const_cast<PhysicsWorld*>(this)->syncTransforms(); }
+    b2World& b2() { return *world_; }
+
+private:
+    struct Contact {
+        b2Contact* contact = nullptr;
+        ObjectId a = 0, b = 0;  // colliders
+        bool sensor = false;
+        int pointCount = 0;
+        b2Vec2 points[b2_maxManifoldPoints];
+        b2Vec2 normal;  // from a towards b
+        b2Vec2 relVel;  // velocity of b relative to a
+    };
+
+    // b2ContactListener, b2ContactFilter, b2DestructionListener: read only, queue the rest.
+    void BeginContact(b2Contact* contact) override;
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+
+    BodyState* nearestBody(const GameObject& from) const;
+    void attach(ColliderState& s, BodyState* to);
+    void detach(ColliderState& s);
+    void buildFixtures(ColliderState& s);
+    void clearFixtures(ColliderState& s);
+    bool makeJoint(JointState& s);
+    void dropJoint(JointState& s);
+    void setPending(JointState& s, bool on);
+    void retryPendingJoints();
+    void releaseJointsOf(b2Body* body);
+    void refilter(ColliderState& s);
+    void walkMoved(GameObject& obj, GameObject& top, bool rescale);
+    void writeBack();
+    void writeBack(BodyState& s);
+    void fillContact(Contact& out, b2Contact* c) const;
+    void collectStays();
+    const std::vector<ObjectId>& receiversOf(ColliderState& s);
+    void deliver(const Contact& e, bool stay);
+    void deliverSide(const Contact& e, bool stay, bool sideA);
+    b2Body* ground();
+
+
+    Scene& scene_;
+    std::unique_ptr<b2World> world_;
+    BodyHandle ground_;
+    std::vector<BodyState*> bodies_;  // every live RigidBody
+    bool order_dirty_ = false;        // nested bodies need a parent-first write-back order
+    int nestedCount_ = 0;
+    std::vector<BodyState*> writeOrder_;
+    std::unordered_set<ColliderState*> colliders_;  // every state made, live or not
+    std::unordered_set<JointState*> joints_;
+    std::vector<JointState*> pendingJoints_;
+    std::unordered_map<const GameObject*, int> physicsObjects_;  // objects with a body or collider
+    mutable std::vector<ObjectId> dirtyBodies_;     // RigidBody ids
+    mutable std::vector<ObjectId> dirtyStatics_;    // Collider ids
+    std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition
+    struct PairHash {
+        size_t operator()(const std::pair<ObjectId, ObjectId>& p) const {
+            return std::hash<ObjectId>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
+        }
+    };
+    std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> ignored_;  // lower id first
+    std::unordered_map<ObjectId, std::vector<ObjectId>> ignorePartners_;
+    std::vector<Contact> begins_;
+    std::vector<std::pair<ObjectId, ObjectId>> beganPairs_;  // sorted
+    std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> multiPairs_;
+    std::vector<Contact> stays_;
+    std::vector<ObjectId> receiverScratch_;
+    Collision collision_;  // reused for every call, so dispatch does not allocate
+    uint64_t stepIndex_ = 0;
+    float lastDt_ = 0.02f;
+    bool inStep_ = false;
+};
+
+inline PhysicsWorld& physicsOf(const Component& c) { return static_cast<PhysicsWorld&>(c.scene().physics()); }
+
+}  // namespace eng
