@@ -1,0 +1,84 @@
+#include "engine/render.h"
+#include "fixture.h"
+
+using namespace eng;
+using namespace enginetest;
+
+namespace {
+
+TEST(DrawList, SpritesSortByLayerOrderDepthThenCreation) {
+    World w;
+    auto sprite = std::make_shared<Sprite>(Sprite{"dot", {Shape::circle({0, 0}, 0.5f, Color::white())}});
+    struct Row {
+        const char* name;
+        const char* layer;
+        int order;
+        float z;
+    } rows[] = {
+        {"ui", "ui", 0, 0},       {"front", "Default", 5, 0}, {"near", "Default", 0, -1},
+        {"far", "Default", 0, 3}, {"first", "Default", 0, 0}, {"second", "Default", 0, 0},
+    };
+    for (auto r : rows) {
+        GameObject& o = w.scene->create(r.name);
+        o.setPosition(Vec3{0, 0, r.z});
+        auto& s = o.add<SpriteRenderer>();
+        s.sprite = sprite;
+        s.sortingLayer = r.layer;
+        s.sortingOrder = r.order;
+    }
+    GameObject& hidden = w.scene->create("hidden");
+    hidden.add<SpriteRenderer>().sprite = sprite;
+    hidden.get<SpriteRenderer>()->visible = false;
+    GameObject& flipped = w.scene->create("flipped");
+    flipped.setLocalScale({2, 3});
+    auto& fs = flipped.add<SpriteRenderer>();
+    fs.sprite = sprite;
+    fs.flipX = true;
+    fs.sortingOrder = -1;
+    w.scene->finishLoad();
+
+    DrawList dl;
+    w.scene->buildDrawList(dl);
+    std::vector<float> zs;
+    std::vector<int> orders;
+    for (auto& d : dl.sprites) zs.push_back(d.z), orders.push_back(d.order);
+    ASSERT_EQ(dl.sprites.size(), 7u);
+    EXPECT_EQ(orders, (std::vector<int>{-1, 0, 0, 0, 0, 5, 0}));
+    EXPECT_EQ(zs, (std::vector<float>{0, 3, 0, 0, -1, 0, 0}));
+    EXPECT_EQ(dl.sprites.back().layer, 50);
+    EXPECT_EQ(dl.sprites.front().scale, (Vec2{-2, 3}));
+}
+
+TEST(DrawList, LinesCarryMaterialColourAndDisappearWhenDestroyed) {
+    World w;
+    GameObject& rope = w.scene->create("rope");
+    auto& l = rope.add<LineRenderer>();
+    l.points = {{0, 0, 0}, {1, 2, 0}};
+    l.sortingLayer = "ui";
+    l.startColor = Color(1, 0.5f, 0, 1);
+    l.material = std::make_shared<Material>(Material{"rope", Color(0.5f, 1, 1, 1)});
+    w.scene->finishLoad();
+    DrawList dl;
+    w.scene->buildDrawList(dl);
+    ASSERT_EQ(dl.lines.size(), 1u);
+    EXPECT_EQ(dl.lines[0].points, (std::vector<Vec2>{{0, 0}, {1, 2}}));
+    EXPECT_EQ(dl.lines[0].startColor, Color(0.5f, 0.5f, 0, 1));
+    EXPECT_EQ(dl.lines[0].layer, 50);
+    w.scene->destroy(&l);
+    w.frames(1);
+    w.scene->buildDrawList(dl);
+    EXPECT_TRUE(dl.lines.empty());
+}
+
+TEST(Sprites, BoundsCoverEveryShape) {
+    Sprite s{"mix", {Shape::box({0, 0}, {2, 1}, Color::white()), Shape::circle({3, 0}, 1, Color::white()),
+                     Shape::capsule({0, -2}, {0, -3}, 0.5f, Color::white())}};
+    Rect b = s.bounds();
+    EXPECT_FLOAT_EQ(b.x, -1);
+    EXPECT_FLOAT_EQ(b.y, -3.5f);
+    EXPECT_FLOAT_EQ(b.w, 5);
+    EXPECT_FLOAT_EQ(b.h, 4.5f);
+    EXPECT_EQ(Sprite{}.bounds(), Rect{});
+}
+
+}  // namespace

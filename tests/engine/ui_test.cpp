@@ -1,0 +1,237 @@
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/ui.h"
+#include "fixture.h"
+
+using namespace eng;
+using namespace enginetest;
+
+namespace {
+
+void expectRect(Rect got, Rect want) {
+    EXPECT_NEAR(got.x, want.x, 0.01f);
+    EXPECT_NEAR(got.y, want.y, 0.01f);
+    EXPECT_NEAR(got.w, want.w, 0.01f);
+    EXPECT_NEAR(got.h, want.h, 0.01f);
+}
+
+TEST(Canvas, ScaleFactorBlendsWidthAndHeight) {
+    struct Case {
+        Vec2 screen;
+        float match, want;
+    } cases[] = {
+        {{1280, 720}, 0.5f, 2.0f / 3}, {{3840, 540}, 0.5f, 1}, {{3840, 540}, 0, 2}, {{3840, 540}, 1, 0.5f},
+        {{0, 0}, 0.5f, 1},  // a window not shown yet
+    };
+    for (auto c : cases) {
+        Canvas cv;
+        cv.matchWidthOrHeight = c.match;
+        EXPECT_NEAR(cv.scaleFactor(c.screen), c.want, 1e-5) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    }
+}
+
+TEST(UILayout, AnchoredRectsInPixels) {
+    World w;
+    w.input.setScreenSize({1280, 720});  // canvas scale 2/3 from 1920x1080
+    GameObject& canvas = w.scene->canvasObject();
+
+    GameObject& centred = w.scene->create("centred", &canvas);
+    auto& r1 = centred.add<UIRect>();
+    r1.sizeDelta = {300, 150};
+    r1.anchoredPosition = {100, 50};
+    expectRect(r1.screenRect(), {606.667f, 276.667f, 200, 100});
+
+    // Stretched along the bottom edge, 20 units up, 20 in from each side.
+    GameObject& strip = w.scene->create("strip", &canvas);
+    auto& r2 = strip.add<UIRect>();
+    r2.anchorMin = {0, 0};
+    r2.anchorMax = {1, 0};
+    r2.pivot = {0.5f, 0};
+    r2.sizeDelta = {-40, 90};
+    r2.anchoredPosition = {0, 20};
+    expectRect(r2.screenRect(), {13.333f, 646.667f, 1253.333f, 60});
+
+    // Nested: top-right corner of the strip, pivot at its own top right.
+    GameObject& badge = w.scene->create("badge", &strip);
+    auto& r3 = badge.add<UIRect>();
+    r3.anchorMin = r3.anchorMax = r3.pivot = {1, 1};
+    r3.sizeDelta = {30, 30};
+    expectRect(r3.screenRect(), {1246.667f, 646.667f, 20, 20});
+
+    // A negative scale mirrors the drawing but not the rect.
+    badge.setLocalScale({-1, 1});
+    expectRect(r3.screenRect(), {1246.667f, 646.667f, 20, 20});
+    badge.add<Image>();
+    w.scene->finishLoad();
+    DrawList dl;
+    w.scene->buildDrawList(dl);
+    ASSERT_EQ(dl.ui.size(), 1u);
+    EXPECT_TRUE(dl.ui[0].mirrorX);
+    EXPECT_FALSE(dl.ui[0].mirrorY);
+}
+
+TEST(CameraTest, ScreenAndWorldRoundTrip) {
+    World w;
+    w.input.setScreenSize({1280, 720});
+    GameObject& camObj = w.scene->create("Main Camera");
+    camObj.setPosition(Vec3{3, -2, -10});
+    auto& cam = camObj.add<Camera>();
+    cam.halfHeight = 5;
+    w.scene->finishLoad();
+    EXPECT_EQ(w.scene->mainCamera(), &cam);
+    EXPECT_NEAR(cam.aspect(), 16.0f / 9, 1e-6);
+    Vec2 tl = cam.screenToWorld({0, 0});
+    EXPECT_NEAR(tl.x, 3 - 5 * 16.0f / 9, 1e-4);
+    EXPECT_NEAR(tl.y, 3, 1e-4);
+    Vec2 mid = cam.screenToWorld({640, 360});
+    EXPECT_NEAR(mid.x, 3, 1e-4);
+    EXPECT_NEAR(mid.y, -2, 1e-4);
+    for (Vec2 p : {Vec2{0, 0}, Vec2{1280, 720}, Vec2{100.5f, 600}}) {
+        Vec2 back = cam.worldToScreen(cam.screenToWorld(p));
+        EXPECT_NEAR(back.x, p.x, 1e-2);
+        EXPECT_NEAR(back.y, p.y, 1e-2);
+    }
+}
+
+// A full-screen test canvas with one button in the top-left quarter.
+struct ButtonWorld : World {
+    int presses = 0;
+    GameObject* button = nullptr;
+    ButtonWorld() {
+        input.setScreenSize({1920, 1080});
+        button = &scene->create("button", &scene->canvasObject());
+        auto& r = button->add<UIRect>();
+        r.anchorMin = r.anchorMax = r.pivot = {0, 1};
+        r.sizeDelta = {960, 540};
+        button->add<Image>();
+        button->add<Button>().onClick = [this] { ++presses; };
+        scene->finishLoad();
+    }
+};
+
+TEST(Buttons, PressOnReleaseOnTheSameButtonOnly) {
+    const Vec2 on{100, 100}, off{1500, 900};
+    struct Case {
+        const char* what;
+        Vec2 down, up;
+        bool cancel;
+        int presses;
+    } cases[] = {
+        {"tap on the button", on, on, false, 1},
+        {"slide off before release", on, off, false, 0},
+        {"slide on from outside", off, on, false, 0},
+        {"cancelled touch", on, on, true, 0},
+    };
+    for (auto c : cases) {
+        ButtonWorld w;
+        w.input.fingerDown(0, c.down);
+        w.frames(1);
+        EXPECT_EQ(w.presses, 0) << c.what << ": not on the way down";
+        w.input.fingerMove(0, c.up);
+        w.frames(1);
+        if (c.cancel)
+            w.input.fingerCancel(0);
+        else
+            w.input.fingerUp(0, c.up);
+        w.frames(2);
+        EXPECT_EQ(w.presses, c.presses) << c.what;
+    }
+}
+
+TEST(Buttons, DisabledOrNotInteractableIsNeverPressed) {
+    for (int variant = 0; variant < 2; ++variant) {
+        ButtonWorld w;
+        if (variant == 0) w.button->get<Button>()->interactable = false;
+        if (variant == 1) w.button->setActive(false);
+        w.input.fingerDown(0, {10, 10});
+        w.frames(1);
+        w.input.fingerUp(0, {10, 10});
+        w.frames(1);
+        EXPECT_EQ(w.presses, 0) << "variant " << variant;
+    }
+}
+
+TEST(ScrollViews, DragScrollsAndPressesNothing) {
+    World w;
+    w.input.setScreenSize({1920, 1080});
+    GameObject& view = w.scene->create("list", &w.scene->canvasObject());
+    auto& vr = view.add<UIRect>();
+    vr.sizeDelta = {400, 400};
+    auto& sv = view.add<ScrollView>();
+    GameObject& content = w.scene->create("content", &view);
+    auto& cr = content.add<UIRect>();
+    cr.anchorMin = cr.anchorMax = cr.pivot = {0.5f, 1};
+    cr.sizeDelta = {400, 1000};
+    int presses = 0;
+    GameObject& row = w.scene->create("row", &content);
+    auto& rr = row.add<UIRect>();
+    rr.anchorMin = {0, 0};
+    rr.anchorMax = {1, 1};
+    rr.sizeDelta = {0, 0};
+    row.add<Image>();
+    row.add<Button>().onClick = [&] { ++presses; };
+    w.scene->finishLoad();
+
+    Rect before = cr.screenRect();
+    w.input.fingerDown(0, {960, 600});
+    w.frames(1);
+    w.input.fingerMove(0, {960, 500});  // finger up by 100 px: the content follows it
+    w.frames(1);
+    EXPECT_NEAR(sv.contentOffset, 100, 1e-3);
+    EXPECT_NEAR(cr.screenRect().y, before.y - 100, 1e-3);
+    w.input.fingerMove(0, {960, -2000});
+    w.frames(1);
+    EXPECT_NEAR(sv.contentOffset, 600, 1e-3) << "clamped to the content's height";
+    w.input.fingerUp(0, {960, 600});
+    w.frames(1);
+    EXPECT_EQ(presses, 0);
+
+    // A tap without a drag still presses.
+    w.input.fingerDown(0, {960, 540});
+    w.frames(1);
+    w.input.fingerUp(0, {963, 540});
+    w.frames(1);
+    EXPECT_EQ(presses, 1);
+}
+
+TEST(Pointer, UiElementTakesTheTouchBeforeTheWorld) {
+    World w;
+    Log log;
+    w.input.setScreenSize({1920, 1080});
+    GameObject& camObj = w.scene->create("Main Camera");
+    camObj.add<Camera>().halfHeight = 5;
+    GameObject& crate = w.scene->create("crate");
+    crate.add<BoxCollider>(Vec2{2, 2});
+    crate.add<Probe>(log, "crate");
+    GameObject& panel = w.scene->create("panel", &w.scene->canvasObject());
+    auto& r = panel.add<UIRect>();
+    r.sizeDelta = {200, 200};
+    panel.add<Image>();
+    panel.add<Probe>(log, "panel");
+    w.scene->finishLoad();
+    w.frames(1);
+
+    w.input.fingerDown(0, {960, 540});  // the screen centre: over the panel and the crate
+    w.frames(2);
+    EXPECT_EQ(w.scene->pointerTarget(), &panel);
+    EXPECT_EQ(of(log, "panel"), (std::vector<std::string>{"awake", "onEnable", "start", "fixedUpdate", "update",
+                                                          "fixedUpdate", "enter", "over", "update",
+                                                          "fixedUpdate", "over", "update"}));
+    auto crateLog = of(log, "crate");
+    EXPECT_EQ(std::count(crateLog.begin(), crateLog.end(), "enter"), 0);
+
+    panel.setActive(false);  // nothing in front now
+    w.frames(1);
+    EXPECT_EQ(w.scene->pointerTarget(), &crate);
+    EXPECT_EQ(of(log, "crate").back(), "update");
+    crateLog = of(log, "crate");
+    EXPECT_EQ(std::count(crateLog.begin(), crateLog.end(), "enter"), 1);
+
+    w.input.fingerUp(0, {960, 540});
+    w.frames(2);
+    EXPECT_EQ(w.scene->pointerTarget(), nullptr);
+    crateLog = of(log, "crate");
+    EXPECT_EQ(std::count(crateLog.begin(), crateLog.end(), "exit"), 1);
+}
+
+}  // namespace
