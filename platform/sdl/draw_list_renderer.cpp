@@ -227,11 +227,13 @@ void DrawListRenderer::drawUi(const eng::UIDraw& u, const Letterbox& box) {
     float k = box.scale;
     if (u.sprite) {
         eng::Rect b = u.sprite->bounds();
-        // Fitted into the rect with its own proportions, centred.
-        float sx = b.w > 0 ? u.rect.w / b.w : INFINITY, sy = b.h > 0 ? u.rect.h / b.h : INFINITY;
-        float fit = std::min(sx, sy);
-        if (!std::isfinite(fit)) return;
-        Affine toRectPx{fit * k * (u.mirrorX ? -1.0f : 1.0f), 0, 0, -fit * k * (u.mirrorY ? -1.0f : 1.0f), 0, 0};
+        // The sprite's box fills the rect (the scene has already fitted the rect to the sprite
+        // where the image keeps its proportions). A flat sprite keeps its one real scale.
+        float sx = b.w > 0 ? u.rect.w / b.w : 0, sy = b.h > 0 ? u.rect.h / b.h : 0;
+        if (sx == 0) sx = sy;
+        if (sy == 0) sy = sx;
+        if (sx == 0) return;
+        Affine toRectPx{sx * k * (u.mirrorX ? -1.0f : 1.0f), 0, 0, -sy * k * (u.mirrorY ? -1.0f : 1.0f), 0, 0};
         toRectPx.tx = centre.x - toRectPx.a * b.center().x;
         toRectPx.ty = centre.y - toRectPx.d * b.center().y;
         drawSprite(*u.sprite, toRectPx, u.color);

@@ -1,0 +1,39 @@
+// Everything the game reaches from outside, made for one run from the command line: the
+// desktop forms for a windowed run, the recording forms for a headless one.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/ads_sdk.h"
+#include "engine/audio.h"
+#include "engine/services.h"
+#include "engine/settings.h"
+#include "platform/desktop_platform.h"
+#include "platform/http/curl_http.h"
+#include "platform/sdl/image_decoder.h"
+#include "platform/sdl/video.h"
+
+namespace app {
+
+struct Backends {
+    explicit Backends(const Options& options);
+    Backends(const Backends&) = delete;
+    Backends& operator=(const Backends&) = delete;
+
+    platform::SdlLibrary sdl;  // first made, last gone
+    std::unique_ptr<eng::Platform> platform;
+    std::unique_ptr<eng::Settings> settings;
+    std::unique_ptr<eng::Mixer> mixer;
+    platform::CurlHttp http;
+    platform::SdlImageDecoder images;
+    std::unique_ptr<eng::AdsSdk> ads;
+    eng::Services services;
+    std::vector<std::string> warnings;  // said on stderr once the run starts
+};
+
+// The settings folder: --data-dir, or the user's data folder for this game.
+std::string dataFolder(const Options& options);
+
+}  // namespace app

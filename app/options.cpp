@@ -1,0 +1,90 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "platform/desktop_platform.h"
+
+namespace app {
+
+namespace {
+
+template <class T>
+bool number(std::string_view s, T& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+}  // namespace
+
+const char* versionText() { return "sandbox 0.1.0\n"; }
+
+const char* usage() {
+    return "Usage: sandbox [options]\n"
+           "  --help                 show this help and exit\n"
+           "  --version              show the version and exit\n"
+           "  --headless             no window, fixed 1/60 s frames, silent\n"
+           "  --frames N             run N frames, then quit\n"
+           "  --script FILE          play a script of touches, presses and steps\n"
+           "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --seed N               seed of the random numbers (default 1)\n"
+           "  --data-dir DIR         folder of settings.txt and deployment.txt\n"
+           "  --platform P           act as android, ios, editor or other (default)\n"
+           "  --scene N              start in scene N (0 the menu, 1 the sandbox)\n"
+           "  --set KEY=VALUE        override a deployment setting\n"
+           "  --ads none|demo        no advertising (default) or the desktop demo\n"
+           "  --font FILE            text font (default DejaVu Sans)\n"
+           "  --emoji-font FILE      colour emoji font (default Noto Color Emoji)\n"
+           "Keys: F11 fullscreen, Esc back to the menu / quit from the menu.\n";
+}
+
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error) {
+    Options o;
+    auto fail = [&](std::string why) -> std::optional<Options> {
+        if (error) *error = std::move(why);
+        return std::nullopt;
+    };
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
+        if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
+        } else if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--frames" || a == "--seed" || a == "--scene") {
+            const char* v = value();
+            if (!v) return fail(std::string(a) + " needs a number");
+            bool ok = a == "--seed" ? number(v, o.seed) : number(v, a == "--frames" ? o.frames : o.scene);
+            if (!ok || (a != "--seed" && (a == "--frames" ? o.frames : o.scene) < 0))
+                return fail(std::string(a) + ": not a number of the right kind: " + v);
+        } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--font" || a == "--emoji-font") {
+            const char* v = value();
+            if (!v || !*v) return fail(std::string(a) + " needs a file or folder");
+            (a == "--script" ? o.script : a == "--screenshot" ? o.screenshot : a == "--data-dir" ? o.dataDir
+                                        : a == "--font" ? o.font : o.emojiFont) = v;
+        } else if (a == "--platform") {
+            const char* v = value();
+            auto id = v ? platform::parsePlatformId(v) : std::nullopt;
+            if (!id) return fail("--platform must be android, ios, editor or other");
+            o.platform = *id;
+        } else if (a == "--set") {
+            const char* v = value();
+            std::string_view kv = v ? v : "";
+            size_t eq = kv.find('=');
+            if (eq == std::string_view::npos || eq == 0) return fail("--set needs KEY=VALUE");
+            o.overrides[std::string(kv.substr(0, eq))] = std::string(kv.substr(eq + 1));
+        } else if (a == "--ads") {
+            const char* v = value();
+            if (!v || (std::string_view(v) != "none" && std::string_view(v) != "demo"))
+                return fail("--ads must be none or demo");
+            o.ads = v;
+        } else {
+            return fail("unknown option: " + std::string(a));
+        }
+    }
+    return o;
+}
+
+}  // namespace app

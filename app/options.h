@@ -1,0 +1,33 @@
+// The `sandbox` command line.
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/services.h"
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    int frames = -1;  // -1: not given
+    std::string script;
+    std::string screenshot;
+    uint64_t seed = 1;
+    std::string dataDir;  // empty: the user's data folder
+    eng::PlatformId platform = eng::PlatformId::Other;
+    int scene = 0;
+    std::map<std::string, std::string> overrides;  // --set KEY=VALUE
+    std::string ads = "none";
+    std::string font, emojiFont;  // empty: the Debian font paths
+};
+
+// Nothing, with the reason, when the command line is wrong.
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error);
+const char* usage();
+const char* versionText();
+
+}  // namespace app

@@ -1,0 +1,13 @@
+// The two ways the game runs: in a window driven by the wall clock, or headless with a fixed
+// frame time. Both return the process exit code (0 ok, 1 a script or runtime error).
+#pragma once
+#include "app/backends.h"
+#include "app/options.h"
+#include "engine/game.h"
+
+namespace app {
+
+int runWindowed(const Options& options, Backends& backends, eng::Game& game);
+int runHeadless(const Options& options, Backends& backends, eng::Game& game);
+
+}  // namespace app

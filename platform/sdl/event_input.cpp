@@ -1,0 +1,69 @@
+#include "platform/sdl/event_input.h"
+
+namespace platform {
+
+void EventInput::down(Key key, eng::Vec2 pos, eng::Input& input) {
+    if (down_.count(key)) return;
+    int id = key == kMouse ? 0 : nextId_++;
+    bool taken = takeTouch && takeTouch(pos);
+    down_[key] = {id, taken};
+    if (!taken) input.fingerDown(id, pos);
+}
+
+void EventInput::move(Key key, eng::Vec2 pos, eng::Input& input) {
+    auto it = down_.find(key);
+    if (it != down_.end() && !it->second.taken) input.fingerMove(it->second.id, pos);
+}
+
+void EventInput::up(Key key, eng::Vec2 pos, eng::Input& input) {
+    auto it = down_.find(key);
+    if (it == down_.end()) return;
+    if (!it->second.taken) input.fingerUp(it->second.id, pos);
+    down_.erase(it);
+}
+
+void EventInput::cancelAll(eng::Input& input) {
+    for (auto& [key, f] : down_)
+        if (!f.taken) input.fingerCancel(f.id);
+    down_.clear();
+}
+
+bool EventInput::handle(const SDL_Event& e, eng::Input& input, const View& view) {
+    auto fromMouse = [&](int x, int y) {
+        return view.box.toLogical({float(x) * view.pixelsPerPoint.x, float(y) * view.pixelsPerPoint.y});
+    };
+    auto fromTouch = [&](float x, float y) {
+        return view.box.toLogical({x * view.outputSize.x, y * view.outputSize.y});
+    };
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+        if (e.type == SDL_MOUSEBUTTONDOWN) down(kMouse, fromMouse(e.button.x, e.button.y), input);
+        else up(kMouse, fromMouse(e.button.x, e.button.y), input);
+        return true;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
+        move(kMouse, fromMouse(e.motion.x, e.motion.y), input);
+        return true;
+    case SDL_FINGERDOWN:
+        down(Key{e.tfinger.touchId, e.tfinger.fingerId}, fromTouch(e.tfinger.x, e.tfinger.y), input);
+        return true;
+    case SDL_FINGERMOTION:
+        move(Key{e.tfinger.touchId, e.tfinger.fingerId}, fromTouch(e.tfinger.x, e.tfinger.y), input);
+        return true;
+    case SDL_FINGERUP:
+        up(Key{e.tfinger.touchId, e.tfinger.fingerId}, fromTouch(e.tfinger.x, e.tfinger.y), input);
+        return true;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            cancelAll(input);
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+}  // namespace platform
