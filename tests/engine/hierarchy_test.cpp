@@ -36,7 +36,8 @@ TEST(Hierarchy, ComponentsDepthFirstParentBeforeChildren) {
     EXPECT_EQ(names(root.getInHierarchy<Marker>()), (std::vector<std::string>{"root1", "root2", "a", "b", "c", "d"}));
     EXPECT_EQ(names(root.getInHierarchy<Marker>(true)), (std::vector<std::string>{"root1", "root2", "a", "d"}));
     EXPECT_EQ(names(root.getAll<Marker>()), (std::vector<std::string>{"root1", "root2"}));
-    EXPECT_EQ(b.child(0)->getInParent<Marker>()->name, "b");
+    EXPECT_EQ(b.child(0)->getInParent<Marker>()->name, "c") << "itself first";
+    EXPECT_EQ(w.scene->create("bare", &b).getInParent<Marker>()->name, "b");
     EXPECT_EQ(root.child(9), nullptr);
     EXPECT_EQ(root.findChild("d"), &d);
 

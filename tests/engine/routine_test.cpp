@@ -81,12 +81,12 @@ TEST(Routines, EndWithTheirObjectWithoutResuming) {
     // Lives on another object, so the routine's record can be read after the owner died.
     GameObject& other = w.scene->create("other");
     auto& watcher = other.add<Waiter>();
-    w.scene->startRoutine(o, watcher.waitSeconds(0.02f));
-    w.frames(1);
+    w.scene->startRoutine(o, watcher.waitSeconds(0.1f));
+    w.frames(5);
     ASSERT_EQ(watcher.resumedAt.size(), 1u);
     w.scene->destroy(&o);
     ready = true;
-    w.frames(3);
+    w.frames(10);
     EXPECT_EQ(watcher.resumedAt.size(), 1u) << "not resumed after its owner died";
     EXPECT_TRUE(watcher.freed);
 }
