@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include "engine/audio.h"
+#include "engine/game.h"
+#include "engine/game_object.h"
+
+namespace {
+
+eng::ClipPtr clipNamed(const char* name) {
+    auto c = std::make_shared<eng::AudioClip>();
+    c->name = name;
+    c->samples.assign(100, 0.1f);
+    return c;
+}
+
+TEST(AudioSource, PlaysGoToTheMixerKeyedBySource) {
+    eng::Services services;
+    eng::RecordingMixer mixer;
+    services.mixer = &mixer;
+    eng::AudioSource *a = nullptr, *b = nullptr;
+    eng::Game game(services,
+                   {[&](eng::Scene& s) {
+                       a = &s.create("A").add<eng::AudioSource>();
+                       b = &s.create("B").add<eng::AudioSource>();
+                   }},
+                   1);
+    game.loadSceneNow(0);
+
+    a->play();  // no clip yet: nothing
+    EXPECT_TRUE(mixer.plays.empty());
+    a->clip = clipNamed("cry1");
+    a->volume = 0.5f;
+    a->play();
+    b->playClip(clipNamed("stab"));
+    a->playClip(clipNamed("cry2"));
+    ASSERT_EQ(mixer.plays.size(), 3u);
+    EXPECT_EQ(mixer.plays[0].key, a->id());
+    EXPECT_EQ(mixer.plays[0].clip, "cry1");
+    EXPECT_EQ(mixer.plays[0].volume, 0.5f);
+    EXPECT_EQ(mixer.plays[1].key, b->id());
+    EXPECT_EQ(mixer.plays[2].key, a->id());  // same channel: cuts off the first cry
+    EXPECT_EQ(mixer.count("cry1"), 1u);
+    EXPECT_EQ(mixer.count("cry2"), 1u);
+    EXPECT_EQ(mixer.count("gunshot"), 0u);
+}
+
+TEST(AudioSource, WithoutAMixerPlayingIsSilent) {
+    eng::Services services;
+    eng::AudioSource* a = nullptr;
+    eng::Game game(services, {[&](eng::Scene& s) { a = &s.create("A").add<eng::AudioSource>(); }}, 1);
+    game.loadSceneNow(0);
+    a->playClip(clipNamed("cry1"));
+    a->stop();
+    SUCCEED();
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/dump.h"
+#include "engine/game.h"
+#include "engine/game_object.h"
+#include "engine/inspect.h"
+
+namespace {
+
+// Shows one field of every kind an inspector takes.
+class Everything : public eng::Behaviour {
+public:
+    eng::Ref<eng::GameObject> target, gone;
+    float odd = NAN;
+    std::string_view typeName() const override { return "Everything"; }
+    void inspect(eng::Inspector& out) const override {
+        out.field("flag", true);
+        out.field("count", -3);
+        out.field("speed", 1.23456f);
+        out.field("tiny", -0.00001f);
+        out.field("odd", odd);
+        out.field("label", "say \"hi\"\\\n\x01");
+        out.field("aim", eng::Vec2(0.5f, -2));
+        out.field("target", target.get());
+        out.field("gone", gone.get());
+        out.field("list", std::vector<const eng::GameObject*>{target.get(), nullptr});
+    }
+};
+
+TEST(Dump, WritesEveryObjectInCreationOrderWithItsFields) {
+    eng::Services services;
+    eng::Game game(services,
+                   {[](eng::Scene& s) {
+                       auto& parent = s.create("Parent");
+                       parent.setPosition(eng::Vec3(1, 2, 3));
+                       parent.setTag("stick");
+                       auto& child = s.create("Child \"one\"", &parent);
+                       child.setLocalPosition(eng::Vec3(1, 0, 0));
+                       child.setLocalScale({2, -1});
+                       child.setActive(false);
+                       auto& e = parent.add<Everything>();
+                       e.target = &child;
+                       auto& doomed = s.create("Doomed");
+                       e.gone = &doomed;
+                       s.destroyImmediate(&doomed);
+                   }},
+                   1);
+    game.loadSceneNow(0);
+    EXPECT_EQ(eng::dumpScene(game.scene()),
+              "[\n"
+              "  {\"name\": \"Parent\", \"tag\": \"stick\", \"active\": true, \"position\": [1.0000, 2.0000, 3.0000], "
+              "\"rotation\": 0.0000, \"scale\": [1.0000, 1.0000], \"parent\": null, \"behaviours\": [{\"type\": "
+              "\"Everything\", \"flag\": true, \"count\": -3, \"speed\": 1.2346, \"tiny\": 0.0000, \"odd\": null, "
+              "\"label\": \"say \\\"hi\\\"\\\\\\n\\u0001\", \"aim\": [0.5000, -2.0000], \"target\": \"Child "
+              "\\\"one\\\"\", \"gone\": null, \"list\": [\"Child \\\"one\\\"\", null]}]},\n"
+              "  {\"name\": \"Child \\\"one\\\"\", \"tag\": \"Untagged\", \"active\": false, \"position\": [2.0000, "
+              "2.0000, 3.0000], \"rotation\": 0.0000, \"scale\": [2.0000, -1.0000], \"parent\": \"Parent\", "
+              "\"behaviours\": []}\n"
+              "]\n");
+}
+
+TEST(Dump, EmptySceneIsAnEmptyArray) {
+    eng::Services services;
+    eng::Game game(services, {[](eng::Scene&) {}}, 1);
+    game.loadSceneNow(0);
+    EXPECT_EQ(eng::dumpScene(game.scene()), "[]\n");
+}
+
+}  // namespace
