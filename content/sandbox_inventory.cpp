@@ -22,9 +22,11 @@ constexpr eng::Color kPanelColour{0.1f, 0.12f, 0.17f, 0.86f};
 constexpr eng::Color kSlotColour{1, 1, 1, 0.14f};
 // Where the strip sits while open on page 1 (the panel starts open there).
 constexpr float kStripOpenY = 12;
-// Page tops meet the strip's lower edge for that page; page bottoms stop above the bin.
+// Page tops meet the strip's lower edge for that page; page bottoms stop above the bin's place
+// for the page, with room for the bin to swell while something is dragged over it.
 constexpr float kPageTop[3] = {12 - kPanelStripHeight, -54.5f - kPanelStripHeight, -39 - kPanelStripHeight};
-constexpr float kPageBottom[3] = {-330, -655, -575};
+constexpr float kBinClearance = 85;
+constexpr float kPageBottom[3] = {-395 + kBinClearance, -720 + kBinClearance, -640 + kBinClearance};
 constexpr float kSlotAspect = 1.18f;  // height / width: icon over its name
 
 struct Grid {

@@ -66,7 +66,14 @@ void display::awake() {
     }
     int bg = services.settings ? services.settings->getInt("bg", 1) : 1;
     setBackground(bg, bgButton.get());
-    if (eng::Camera* cam = scene().mainCamera()) camHeight = 2 * cam->halfHeight;
+    if (eng::Camera* cam = camera()) camHeight = 2 * cam->halfHeight;
+}
+
+eng::Camera* display::camera() const {
+    // display sits on the main camera; during the scene's set-up that camera may not count as
+    // live yet, so look on the own object first.
+    if (eng::Camera* own = gameObject().get<eng::Camera>()) return own;
+    return scene().mainCamera();
 }
 
 bool display::setBackground(int bg, GameObject* button) {
@@ -79,7 +86,7 @@ bool display::setBackground(int bg, GameObject* button) {
 }
 
 void display::update() {
-    eng::Camera* cam = scene().mainCamera();
+    eng::Camera* cam = camera();
     if (!cam) return;
     GameObject& camObj = cam->gameObject();
     float dt = clock().deltaTime();

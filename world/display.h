@@ -15,6 +15,7 @@
 #include "engine/template.h"
 
 namespace eng {
+class Camera;
 class GameObject;
 class Scene;
 }  // namespace eng
@@ -102,6 +103,9 @@ public:
 
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "display"; }
+
+private:
+    eng::Camera* camera() const;
 };
 
 }  // namespace game
