@@ -118,7 +118,7 @@ ScriptParse parseScript(std::string_view text) {
         if (!reason.empty()) {
             out.commands.clear();
             out.errorLine = lineNo;
-            out.error = scriptLineError(lineNo, reason);
+            out.error = reason;
             return out;
         }
         out.commands.push_back(std::move(c));

@@ -37,7 +37,7 @@ struct ScriptCommand {
 struct ScriptParse {
     std::vector<ScriptCommand> commands;
     int errorLine = 0;  // 0: no error
-    std::string error;  // "line N: reason"
+    std::string error;  // the reason, without the line number
     bool ok() const { return errorLine == 0; }
 };
 

@@ -83,7 +83,6 @@ TEST(ScriptParse, BadLineIsReportedWithItsNumber) {
         auto p = eng::parseScript(std::string("step 1\n# fine so far\n") + c.line + "\nstep 1\n");
         EXPECT_FALSE(p.ok());
         EXPECT_EQ(p.errorLine, 3);
-        EXPECT_EQ(p.error.rfind("line 3: ", 0), 0u) << p.error;
         EXPECT_NE(p.error.find(c.reason), std::string::npos) << p.error;
         EXPECT_TRUE(p.commands.empty());  // nothing of a bad script runs
     }
