@@ -107,6 +107,8 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
 }
 
 bool PhysicsWorld::isIgnoring(const Collider& a, const Collider& b) const {
+    // A destroyed collider's entries are dropped with its memory, a little later.
+    if (!a.alive() || !b.alive()) return false;
     auto key = a.id() < b.id() ? std::pair{a.id(), b.id()} : std::pair{b.id(), a.id()};
     return ignored_.count(key) > 0;
 }
