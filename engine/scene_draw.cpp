@@ -78,6 +78,10 @@ void Scene::buildDrawList(DrawList& out) const {
         out.viewHalfHeight = cam->halfHeight;
     }
 
+    // Gathered in creation order, then sorted by index so that equal keys keep that order
+    // without the temporary buffer a stable sort would allocate every frame.
+    auto& all = impl_->spriteScratch;
+    all.clear();
     for (const SpriteRenderer* s : impl_->sprites) {
         if (!s->alive() || !s->isLive() || !s->visible || !s->sprite) continue;
         const GameObject& o = s->gameObject();
@@ -92,14 +96,19 @@ void Scene::buildDrawList(DrawList& out) const {
         d.tint = s->color;
         d.layer = sortingLayerValue(s->sortingLayer);
         d.order = s->sortingOrder;
-        out.sprites.push_back(d);
+        all.push_back(d);
     }
-    // Stable: equal keys keep creation order.
-    std::stable_sort(out.sprites.begin(), out.sprites.end(), [](const SpriteDraw& a, const SpriteDraw& b) {
+    auto& idx = impl_->sortScratch;
+    idx.resize(all.size());
+    for (uint32_t i = 0; i < idx.size(); ++i) idx[i] = i;
+    std::sort(idx.begin(), idx.end(), [&](uint32_t i, uint32_t j) {
+        const SpriteDraw &a = all[i], &b = all[j];
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
-        return a.z > b.z;
+        if (a.z != b.z) return a.z > b.z;
+        return i < j;
     });
+    for (uint32_t i : idx) out.sprites.push_back(all[i]);
 
     // Reuse the line entries (and their point buffers) from the last frame.
     size_t n = 0;
@@ -116,9 +125,11 @@ void Scene::buildDrawList(DrawList& out) const {
         d.order = l->sortingOrder;
     }
     out.lines.resize(n);
-    std::stable_sort(out.lines.begin(), out.lines.end(), [](const LineDraw& a, const LineDraw& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.order < b.order;
-    });
+    // Ropes are few: an in-place insertion keeps equal keys in creation order and allocates
+    // nothing.
+    auto lineLess = [](const LineDraw& a, const LineDraw& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; };
+    for (auto it = out.lines.begin(); it != out.lines.end(); ++it)
+        std::rotate(std::upper_bound(out.lines.begin(), it, *it, lineLess), it, it + 1);
 
     UiWalk w{out, screenSize()};
     for (const Canvas* cv : impl_->canvases)

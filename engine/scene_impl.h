@@ -63,8 +63,8 @@ struct Scene::Impl {
     bool scrolling = false;
 
     // Scratch for the draw list, reused so an idle frame allocates little.
-    mutable std::vector<std::pair<const SpriteRenderer*, SpriteDraw>> spriteScratch;
-    mutable std::vector<GameObject*> walkScratch;
+    mutable std::vector<SpriteDraw> spriteScratch;
+    mutable std::vector<uint32_t> sortScratch;
 
     // Object creation and set-up.
     GameObject& createObject(std::string name, GameObject* parent, bool setUpNow);

@@ -209,6 +209,10 @@ void Scene::Impl::freeDead() {
     purge(cameras);
     purge(canvases);
     purge(scrollViews);
+    // A routine's frame may hold things that point at its behaviour: end it while that is
+    // still in memory.
+    routines.erase(std::remove_if(routines.begin(), routines.end(), [](const RoutineEntry& e) { return !e.owner.get(); }),
+                   routines.end());
 
     for (auto& r : deadComponentOwners)
         if (GameObject* o = r.get()) {
