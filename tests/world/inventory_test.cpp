@@ -1,0 +1,76 @@
+// Inventory slots and the things list, both built from the catalogue.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "content/catalogue.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "engine/ui.h"
+#include "tests/support/scenario.h"
+#include "tools/createInstance.h"
+#include "world/display.h"
+
+namespace {
+
+TEST(Slots, ThreePressesGiveThreeCopiesThreeEntriesAndThreeSwishes) {
+    Scenario s;
+    eng::GameObject& cam = s.scene().mainCamera()->gameObject();
+    cam.setPosition(eng::Vec3(7, 12, -10));  // panned far up: the height stays 1.5
+    for (int i = 0; i < 3; ++i) s.press("crateSlot");
+    ASSERT_EQ(s.disp().globalList.size(), 3u);
+    for (auto& entry : s.disp().globalList) {
+        ASSERT_TRUE(entry);
+        EXPECT_EQ(entry->name(), "crate(Clone)");
+        EXPECT_EQ(entry->position(), eng::Vec3(7, 1.5f, 100));
+        EXPECT_TRUE(entry->activeSelf());
+    }
+    EXPECT_NE(s.disp().globalList[0].get(), s.disp().globalList[1].get());
+    EXPECT_EQ(s.mixer().count("swish"), 3u);
+}
+
+TEST(Slots, EveryCatalogueRowHasASlotOnItsPageAndARowInTheThingsList) {
+    Scenario s;
+    std::vector<content::CatalogueEntry> rows = content::catalogue();
+    ASSERT_GE(rows.size(), 2u);
+    eng::GameObject* list = s.disp().invList.get();
+    ASSERT_NE(list, nullptr);
+    std::vector<std::string> listed;
+    for (auto* t : list->getInHierarchy<eng::Text>()) listed.push_back(t->text);
+
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.title);
+        ASSERT_TRUE(row.thing);
+        EXPECT_TRUE(row.icon) << "every thing has an icon";
+        EXPECT_FALSE(row.description.empty());
+        EXPECT_NE(s.scene().templates().find(row.thing->name), nullptr) << "its template is in the store";
+        bool found = false;
+        for (auto* spawner : s.scene().canvasObject().getInHierarchy<game::createInstance>())
+            if (spawner->realItem == row.thing) {
+                found = true;
+                eng::GameObject* p = spawner->gameObject().parent();
+                EXPECT_EQ(p->name(), "invL" + std::to_string(row.page));
+                eng::Image* icon = spawner->gameObject().findChild("Icon")->get<eng::Image>();
+                EXPECT_EQ(icon->sprite, row.icon);
+            }
+        EXPECT_TRUE(found);
+        EXPECT_NE(std::find(listed.begin(), listed.end(), row.title), listed.end());
+        EXPECT_NE(std::find(listed.begin(), listed.end(), row.description), listed.end());
+    }
+}
+
+TEST(Slots, ATestThingFallsToTheFloorAndRests) {
+    Scenario s;
+    s.press("ballSlot");
+    s.press("crateSlot");
+    s.stepSeconds(4);
+    for (auto& entry : s.disp().globalList) {
+        ASSERT_TRUE(entry);
+        float y = entry->position().y;
+        EXPECT_LT(y, -4.5f) << entry->name();
+        EXPECT_GT(y, -6.0f) << entry->name() << " stays on the floor";
+    }
+}
+
+}  // namespace
