@@ -235,3 +235,45 @@ TEST(Pointer, UiElementTakesTheTouchBeforeTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Pointer, NearestColliderWinsAndItsBodyHearsToo) {
+    World w;
+    Log log;
+    w.input.setScreenSize({1920, 1080});
+    w.scene->create("Main Camera").add<Camera>();
+    GameObject& back = w.scene->create("back");
+    back.setPosition(Vec3{0, 0, 2});
+    back.add<BoxCollider>(Vec2{4, 4});
+    back.add<Probe>(log, "back");
+    // A ragdoll-like pair: the body on the root, the collider on a part.
+    GameObject& body = w.scene->create("body");
+    body.setPosition(Vec3{0, 0, 1});
+    body.add<RigidBody>().setBodyType(BodyType::Kinematic);
+    body.add<Probe>(log, "body");
+    GameObject& part = w.scene->create("part", &body);
+    part.add<BoxCollider>(Vec2{1, 1}).setTrigger(true);
+    part.add<Probe>(log, "part");
+    w.scene->finishLoad();
+
+    w.input.fingerDown(0, {960, 540});
+    w.frames(1);
+    EXPECT_EQ(w.scene->pointerTarget(), &part);
+    for (const char* who : {"part", "body"}) {
+        auto l = of(log, who);
+        EXPECT_EQ(std::count(l.begin(), l.end(), "enter"), 1) << who;
+    }
+    auto backLog = of(log, "back");
+    EXPECT_EQ(std::count(backLog.begin(), backLog.end(), "enter"), 0) << "the box behind is not picked";
+
+    body.setPosition(Vec3{0, 0, 5});  // now behind the big box
+    w.input.fingerMove(0, {961, 540});
+    w.frames(1);
+    EXPECT_EQ(w.scene->pointerTarget(), &back);
+    EXPECT_EQ(of(log, "body").back(), "update");
+    auto bl = of(log, "body");
+    EXPECT_EQ(std::count(bl.begin(), bl.end(), "exit"), 1);
+}
+
+}  // namespace
