@@ -57,16 +57,16 @@ Palette zombie(unsigned skin, unsigned shirt, unsigned pants, unsigned eyes, int
 
 const std::array<RagdollLook, 4>& ragdollKinds() {
     static const std::array<RagdollLook, 4> kinds = {
-        look("Stick", "Stick", "The classic stick figure.", {0.85f, 1, 1, 1}, classic()),
-        look("Stick2", "Brawler", "A broad, heavy-set fellow in a blue shirt.", {0.95f, 1.5f, 1.6f, 0.95f}, brawler()),
-        look("Stick3", "Beanpole", "Tall and thin, red jumper, ginger hair.", {1.12f, 0.8f, 0.85f, 0.9f}, beanpole()),
-        look("Stick4", "Kid", "Small, with a big head and red shoes.", {0.68f, 1.1f, 1.1f, 1.3f}, kid()),
+        look("Stick", "Stick", "The classic stick figure.", {1.0f, 1, 1, 1}, classic()),
+        look("Stick2", "Brawler", "A broad, heavy-set fellow in a blue shirt.", {1.1f, 1.5f, 1.6f, 0.95f}, brawler()),
+        look("Stick3", "Beanpole", "Tall and thin, red jumper, ginger hair.", {1.3f, 0.8f, 0.85f, 0.9f}, beanpole()),
+        look("Stick4", "Kid", "Small, with a big head and red shoes.", {0.8f, 1.1f, 1.1f, 1.3f}, kid()),
     };
     return kinds;
 }
 
 const std::array<RagdollLook, 4>& zombieLooks() {
-    static const RagdollBuild standard{0.9f, 1.05f, 1, 1};
+    static const RagdollBuild standard{1.05f, 1.05f, 1, 1};
     static const std::array<RagdollLook, 4> looks = {
         look("zombie1Real", "Green zombie", "", standard, zombie(0x7fb069, 0x7b5e3b, 0x3b5b8c, 0xd00000, 0)),
         look("zombie2Real", "Grey zombie", "", standard, zombie(0x9ea3a8, 0xdedede, 0x2a2a2a, 0x202020, 1)),

@@ -16,6 +16,9 @@ namespace content {
 
 enum class PartRole { Head, Torso, UpperArm, Forearm, Hand, Thigh, Shin };
 
+constexpr size_t kPartCount = 11;
+constexpr size_t kHeadPart = 0, kTorsoPart = 1, kHandPart = 4;
+
 struct PartSpec {
     const char* name;
     const char* tag;
@@ -28,10 +31,16 @@ struct PartSpec {
     bool frozen;         // rotation frozen while standing
     int order;           // drawing order: the far limbs behind, the head and near arm in front
     bool far;            // the limb on the far side, drawn a shade darker
+    float pose;          // angle in the standing pose, degrees
 };
 
-constexpr size_t kPartCount = 11;
-constexpr size_t kHeadPart = 0, kTorsoPart = 1, kHandPart = 4;
+// Where each part's origin is, relative to the root, and its angle in the standing pose. A
+// limb's joint follows the end of the limb it hangs on, so bent poses stay joined.
+struct PartPlace {
+    eng::Vec2 at;
+    float angle = 0;
+};
+std::array<PartPlace, kPartCount> standingPose(float size, float thick);
 
 extern const std::array<PartSpec, kPartCount> kParts;
 

@@ -114,7 +114,7 @@ std::vector<Shape> torso(const Palette& p) {
 std::vector<Shape> upperArm(const Palette& p) {
     std::vector<Shape> s;
     if (p.lineFigure) {
-        limb(s, kUpperArmLen, kUpperArmHalfW * 0.6f, p.shirt, p.shirt);
+        limb(s, kUpperArmLen, kUpperArmHalfW * 0.8f, p.shirt, p.shirt);
         return s;
     }
     limb(s, kUpperArmLen, kUpperArmHalfW, p.shortSleeves ? p.skin : p.shirt, p.outline);
@@ -130,7 +130,7 @@ std::vector<Shape> upperArm(const Palette& p) {
 std::vector<Shape> forearm(const Palette& p) {
     std::vector<Shape> s;
     if (p.lineFigure) {
-        limb(s, kForearmLen, kForearmHalfW * 0.6f, p.shirt, p.shirt);
+        limb(s, kForearmLen, kForearmHalfW * 0.8f, p.shirt, p.shirt);
         return s;
     }
     limb(s, kForearmLen, kForearmHalfW, p.skin, p.outline);
@@ -149,7 +149,7 @@ std::vector<Shape> hand(const Palette& p) {
 std::vector<Shape> thigh(const Palette& p) {
     std::vector<Shape> s;
     if (p.lineFigure) {
-        limb(s, kThighLen, kThighHalfW * 0.55f, p.pants, p.pants);
+        limb(s, kThighLen, kThighHalfW * 0.7f, p.pants, p.pants);
         return s;
     }
     limb(s, kThighLen, kThighHalfW, p.pants, p.outline);
@@ -161,7 +161,7 @@ std::vector<Shape> shin(const Palette& p) {
     std::vector<Shape> s;
     float ankle = -kShinLen + 0.06f;
     if (p.lineFigure) {
-        s.push_back(Shape::capsule({0, 0}, {0, ankle}, kShinHalfW * 0.55f, p.pants));
+        s.push_back(Shape::capsule({0, 0}, {0, ankle}, kShinHalfW * 0.75f, p.pants));
         s.push_back(Shape::capsule({-0.02f, -kShinLen + 0.03f}, {kFootFront - 0.03f, -kShinLen + 0.03f}, 0.03f,
                                    p.shoes));
         return s;

@@ -21,9 +21,9 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr float kFullBar = 1.75f;
-constexpr float kBarHeight = 0.1f;
+constexpr float kBarHeight = 0.08f;
 constexpr float kGunScale = 0.75f;      // guns drawn for a grown-up hand
-constexpr float kShinFriction = 0.9f;   // feet grip the floor
+constexpr float kShinFriction = 0.7f;   // feet grip the floor
 constexpr float kLimbFriction = 0.5f;
 constexpr float kAngularDamping = 0.6f; // a collapsed body settles instead of spinning
 const eng::Color kFarShade{0.78f, 0.78f, 0.78f, 1};
@@ -83,13 +83,14 @@ void build(const RagdollLook& look, GameObject& root) {
     st.myCopy = scene.templates().find(look.name);
 
     std::array<GameObject*, kPartCount> parts{};
+    const auto pose = standingPose(b.size, b.thick);
     for (size_t i = 0; i < kPartCount; ++i) {
         const PartSpec& spec = kParts[i];
         GameObject& p = scene.create(spec.name, &root);
         parts[i] = &p;
         p.setTag(spec.tag);
-        Vec2 at{spec.origin.x * b.size * b.thick, spec.origin.y * b.size};
-        p.setLocalPosition(eng::Vec3(at, 0));
+        p.setLocalPosition(eng::Vec3(pose[i].at, 0));
+        p.setLocalRotation(pose[i].angle);
         Vec2 scale = partScale(b, spec.role);
         p.setLocalScale(scale);
 
@@ -104,17 +105,6 @@ void build(const RagdollLook& look, GameObject& root) {
         r.sortingOrder = spec.order;
         if (spec.far) r.color = kFarShade;
 
-        if (spec.parent >= 0) {
-            auto& hinge = p.add<eng::HingeJoint>();
-            hinge.setConnectedBody(parts[size_t(spec.parent)]->get<eng::RigidBody>());
-            hinge.setAnchor({0, 0});
-            hinge.setUseLimits(true);
-            hinge.setLimits(spec.limits);
-            if (spec.motorTorque > 0) {
-                hinge.setUseMotor(true);
-                hinge.setMotor({0, spec.motorTorque * b.size * b.size});
-            }
-        }
         auto& grab = p.add<game::stickPress>();
         grab.rig = &body;
         grab.father = &root;  // letting go of one part in the bin takes the whole figure
@@ -122,6 +112,21 @@ void build(const RagdollLook& look, GameObject& root) {
         if (spec.role == PartRole::Head) addHats(p);
         if (spec.role == PartRole::Hand) addGuns(p, scale);
         st.childrens.emplace_back(&col);
+    }
+
+    // Joints once every part exists: the head hangs on the torso, which comes after it.
+    for (size_t i = 0; i < kPartCount; ++i) {
+        const PartSpec& spec = kParts[i];
+        if (spec.parent < 0) continue;
+        auto& hinge = parts[i]->add<eng::HingeJoint>();
+        hinge.setConnectedBody(parts[size_t(spec.parent)]->get<eng::RigidBody>());
+        hinge.setAnchor({0, 0});
+        hinge.setUseLimits(true);
+        hinge.setLimits(spec.limits);
+        if (spec.motorTorque > 0) {
+            hinge.setUseMotor(true);
+            hinge.setMotor({0, spec.motorTorque * b.size * b.size});
+        }
     }
 
     GameObject& bar = scene.create("healthBar", &root);
@@ -143,16 +148,17 @@ eng::SpritePtr figureSprite(const RagdollLook& look) {
     auto s = std::make_shared<eng::Sprite>();
     s->name = look.name + " figure";
     const RagdollBuild& b = look.build;
+    const auto pose = standingPose(b.size, b.thick);
     // Far limbs first, then by drawing order, as the figure itself draws.
     for (int order = 0; order <= 10; ++order)
         for (size_t i = 0; i < kPartCount; ++i) {
             const PartSpec& spec = kParts[i];
             if (spec.order != order) continue;
             Vec2 scale = partScale(b, spec.role);
-            Vec2 at{spec.origin.x * b.size * b.thick, spec.origin.y * b.size};
+            auto place = [&](Vec2 v) { return pose[i].at + eng::rotated({v.x * scale.x, v.y * scale.y}, pose[i].angle); };
             for (eng::Shape sh : look.sprites[i]->shapes) {
-                for (Vec2& v : sh.points) v = at + Vec2{v.x * scale.x, v.y * scale.y};
-                sh.center = at + Vec2{sh.center.x * scale.x, sh.center.y * scale.y};
+                for (Vec2& v : sh.points) v = place(v);
+                sh.center = place(sh.center);
                 sh.radius *= scale.x;
                 sh.width *= scale.x;
                 sh.height *= scale.y;
