@@ -1,0 +1,96 @@
+// The desktop demo SDK and the deployment settings.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "ads/demo_sdk.h"
+#include "content/deployment.h"
+#include "engine/render.h"
+
+namespace {
+
+TEST(DemoAds, AnInterstitialLoadsThreeSecondsAfterItsRequestAndATapClosesIt) {
+    game::DemoAdsSdk sdk;
+    int ad = sdk.createInterstitial("");
+    sdk.showInterstitial(ad);
+    EXPECT_FALSE(sdk.showing()) << "nothing loaded, nothing shown";
+    sdk.loadInterstitial(ad);
+    sdk.update(2.9f);
+    EXPECT_FALSE(sdk.isInterstitialLoaded(ad));
+    sdk.update(0.2f);
+    EXPECT_TRUE(sdk.isInterstitialLoaded(ad));
+
+    sdk.showInterstitial(ad);
+    ASSERT_TRUE(sdk.showing());
+    EXPECT_FALSE(sdk.isInterstitialLoaded(ad)) << "a shown interstitial is used up";
+    eng::DrawList list;
+    list.screenSize = {1280, 720};
+    sdk.drawOverlay(list);
+    bool marked = false;
+    for (auto& d : list.ui) marked = marked || d.text == "Advertisement";
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(sdk.takeTouch({10, 10}));
+    EXPECT_FALSE(sdk.showing());
+    EXPECT_FALSE(sdk.takeTouch({10, 10})) << "with nothing on screen the game gets the touch";
+}
+
+TEST(DemoAds, TheBannerIsABottomStripUntilHidden) {
+    game::DemoAdsSdk sdk;
+    int banner = sdk.createBanner("demo");
+    EXPECT_FALSE(sdk.bannerVisible());
+    sdk.loadBanner(banner);
+    EXPECT_TRUE(sdk.bannerVisible());
+    eng::DrawList list;
+    list.screenSize = {1280, 720};
+    sdk.drawOverlay(list);
+    ASSERT_FALSE(list.ui.empty());
+    EXPECT_FLOAT_EQ(list.ui[0].rect.y + list.ui[0].rect.h, 720);
+    EXPECT_TRUE(sdk.takeTouch({600, 700}));
+    EXPECT_FALSE(sdk.takeTouch({600, 300}));
+    sdk.hideBanner(banner);
+    EXPECT_FALSE(sdk.bannerVisible());
+    EXPECT_FALSE(sdk.takeTouch({600, 700}));
+    sdk.showBanner(banner);
+    EXPECT_TRUE(sdk.bannerVisible());
+}
+
+class Deployment : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (std::filesystem::temp_directory_path() / "deployment-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+    void write(const std::string& text) { std::ofstream(dir / "deployment.txt") << text; }
+    std::filesystem::path dir;
+};
+
+TEST_F(Deployment, WithoutAFileEveryKeyIsEmpty) {
+    std::vector<std::string> warnings;
+    auto values = content::loadDeployment(dir, {}, &warnings);
+    EXPECT_EQ(values.size(), content::deploymentKeys().size());
+    for (const auto& k : content::deploymentKeys()) EXPECT_EQ(values[k], "") << k;
+    EXPECT_TRUE(warnings.empty());
+}
+
+TEST_F(Deployment, TheFileFillsKnownKeysAndTheCommandLineWins) {
+    write("# release values\n"
+          "store.android = https://store.example/app?id=1&x=2\r\n"
+          "ads.ios.banner=ios-banner\n"
+          "\n"
+          "color=blue\n"
+          "no equals sign here\n"
+          "promo.text1=https://promo.example/a\x01\n");
+    std::vector<std::string> warnings;
+    auto values = content::loadDeployment(dir, {{"ads.ios.banner", "from-command-line"}, {"bogus", "x"}}, &warnings);
+    EXPECT_EQ(values["store.android"], "https://store.example/app?id=1&x=2") << "only the first = splits";
+    EXPECT_EQ(values["ads.ios.banner"], "from-command-line");
+    EXPECT_EQ(values["promo.text1"], "") << "a value with control characters is refused";
+    EXPECT_EQ(values.count("color"), 0u);
+    EXPECT_EQ(values.count("bogus"), 0u);
+    EXPECT_EQ(warnings.size(), 4u);  // color, the line without '=', the control character, bogus
+}
+
+}  // namespace
