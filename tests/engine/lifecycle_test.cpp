@@ -117,3 +117,32 @@ TEST(Lifecycle, DestroyedInUpdateStaysUsableUntilEndOfFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Lifecycle, UpdateLoopSurvivesObjectsMadeAndRemovedDuringIt) {
+    World w;
+    Log log;
+    GameObject& first = w.scene->create("first");
+    auto& p = first.add<Probe>(log, "first");
+    GameObject& later = w.scene->create("later");
+    later.add<Probe>(log, "later");
+    w.scene->finishLoad();
+    Template t{"Newcomer", [&](GameObject& root) { root.add<Probe>(log, "new"); }};
+    int frame = 0;
+    p.onUpdate = [&] {
+        if (++frame != 2) return;
+        w.scene->destroyImmediate(&later);
+        for (int i = 0; i < 50; ++i) w.scene->spawn(t, {});  // enough to move the lists around
+        w.scene->destroyImmediate(&first);                    // even the one running now
+    };
+    w.frames(3);
+    auto l = of(log, "later");
+    EXPECT_EQ(std::count(l.begin(), l.end(), "update"), 1) << "removed before its turn in frame 2";
+    auto n = of(log, "new");
+    EXPECT_EQ(std::count(n.begin(), n.end(), "start"), 50);
+    EXPECT_EQ(std::count(n.begin(), n.end(), "update"), 50) << "only in frame 3";
+    EXPECT_EQ(w.scene->objects().size(), 50u);
+}
+
+}  // namespace
