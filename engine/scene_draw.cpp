@@ -72,6 +72,8 @@ void Scene::buildDrawList(DrawList& out) const {
     out.sprites.clear();
     out.ui.clear();
     out.screenSize = screenSize();
+    out.viewCenter = {};
+    out.viewHalfHeight = 5;
     if (Camera* cam = mainCamera()) {
         out.background = cam->background;
         out.viewCenter = cam->gameObject().position().xy();
