@@ -16,7 +16,7 @@ using eng::Shape;
 using eng::Vec2;
 
 // Horizontal bands from bottom colour to top colour, a cheap sky gradient.
-void sky(std::vector<Shape>& out, Color low, Color high, float from, float to, int bands = 14) {
+void sky(std::vector<Shape>& out, Color low, Color high, float from, float to, int bands = 48) {
     for (int i = 0; i < bands; ++i) {
         float t = float(i) / float(bands - 1);
         float y0 = eng::lerp(from, to, float(i) / bands), y1 = eng::lerp(from, to, float(i + 1) / bands) + 0.05f;
@@ -42,7 +42,7 @@ void cloud(std::vector<Shape>& out, Vec2 at, float s, Color c) {
     out.push_back(Shape::circle(at, 0.9f * s, c));
     out.push_back(Shape::circle(at + Vec2(1.0f, 0.3f) * s, 1.15f * s, c));
     out.push_back(Shape::circle(at + Vec2(2.1f, 0) * s, 0.85f * s, c));
-    out.push_back(Shape::box(at + Vec2(1.05f, -0.45f) * s, Vec2(2.6f, 0.9f) * s, c));
+    out.push_back(Shape::capsule(at + Vec2(0, -0.3f) * s, at + Vec2(2.1f, -0.3f) * s, 0.6f * s, c));
 }
 
 void tree(std::vector<Shape>& out, Vec2 base, float s, Color leaves) {
@@ -65,10 +65,11 @@ eng::SpritePtr day() {
     s->name = "day";
     auto& v = s->shapes;
     sky(v, Color::hex(0xcdeefe), Color::hex(0x3d8fd9), kGroundTop, kTop);
-    v.push_back(Shape::circle({14, 7}, 2.4f, Color(1, 0.93f, 0.55f, 0.35f)));
-    v.push_back(Shape::circle({14, 7}, 1.7f, Color::hex(0xffd54f)));
-    for (auto [x, y, sc] : std::array<std::array<float, 3>, 7>{{{-30, 8, 1.4f}, {-12, 5, 1.0f}, {3, 9, 1.2f},
-                                                              {24, 4, 0.9f}, {36, 10, 1.5f}, {-40, 16, 1.3f}, {10, 18, 1.6f}}})
+    v.push_back(Shape::circle({6.5f, 0.9f}, 0.95f, Color(1, 0.93f, 0.55f, 0.35f)));
+    v.push_back(Shape::circle({6.5f, 0.9f}, 0.7f, Color::hex(0xffd54f)));
+    for (auto [x, y, sc] : std::array<std::array<float, 3>, 9>{{{-30, 1.5f, 1.1f}, {-3.5f, -0.8f, 0.7f}, {14, 0.2f, 0.8f},
+                                                              {24, 4, 0.9f}, {36, 1, 1.2f}, {-40, 10, 1.3f}, {10, 9, 1.4f},
+                                                              {-16, 5, 1.0f}, {30, 15, 1.5f}}})
         cloud(v, {x, y}, sc, Color(1, 1, 1, 0.92f));
     hills(v, Color::hex(0x9ccc65), 3.0f, 0.4f);
     hills(v, Color::hex(0x7cb342), 1.6f, 2.1f);
@@ -81,7 +82,7 @@ eng::SpritePtr park() {
     s->name = "park";
     auto& v = s->shapes;
     sky(v, Color::hex(0xfff3c4), Color::hex(0x4dd0c0), kGroundTop, kTop);
-    v.push_back(Shape::circle({-16, 10}, 1.5f, Color::hex(0xfff8e1)));
+    v.push_back(Shape::circle({-7, 0.8f}, 1.0f, Color::hex(0xfff8e1)));
     hills(v, Color::hex(0x4db6ac), 2.2f, 1.3f);
     const Color leaves[3] = {Color::hex(0x2e7d32), Color::hex(0x388e3c), Color::hex(0x43a047)};
     int i = 0;
@@ -106,8 +107,8 @@ eng::SpritePtr night() {
         Vec2 p{eng::lerp(kLeft, kRight, next()), eng::lerp(-1.5f, kTop, next())};
         v.push_back(Shape::circle(p, 0.04f + 0.07f * next(), Color(1, 1, 0.9f, 0.5f + 0.5f * next())));
     }
-    v.push_back(Shape::circle({-10, 9}, 2.0f, Color::hex(0xfdf6d8)));
-    v.push_back(Shape::circle({-9.2f, 9.5f}, 1.8f, Color::hex(0x1a1f45)));
+    v.push_back(Shape::circle({5.5f, 0.4f}, 1.1f, Color::hex(0xfdf6d8)));
+    v.push_back(Shape::circle({6.0f, 0.75f}, 0.95f, Color::hex(0x343963)));
     // Dark town roofs with lit windows.
     for (float x = -48; x < 48; x += 4.2f) {
         float h = 2.5f + 2.0f * (0.5f + 0.5f * std::sin(x * 1.7f));
