@@ -1,10 +1,11 @@
-// Two plain things to throw around: a wooden crate and a rubber ball.
+// Two plain things to grab and throw around: a wooden crate and a rubber ball.
 #include <memory>
 
 #include "content/catalogue.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
 #include "engine/render.h"
+#include "ragdoll/stickPress.h"
 
 namespace content {
 
@@ -40,6 +41,7 @@ eng::TemplatePtr crate() {
     static const eng::TemplatePtr t = std::make_shared<eng::Template>(eng::Template{"crate", [](eng::GameObject& root) {
         auto& body = root.add<eng::RigidBody>();
         body.setMass(2);
+        root.add<game::stickPress>().rig = &body;
         auto& col = root.add<eng::BoxCollider>(eng::Vec2{1, 1});
         col.setFriction(0.6f);
         root.add<eng::SpriteRenderer>().sprite = crateSprite();
@@ -51,6 +53,7 @@ eng::TemplatePtr ball() {
     static const eng::TemplatePtr t = std::make_shared<eng::Template>(eng::Template{"ball", [](eng::GameObject& root) {
         auto& body = root.add<eng::RigidBody>();
         body.setMass(0.5f);
+        root.add<game::stickPress>().rig = &body;
         auto& col = root.add<eng::CircleCollider>(0.4f);
         col.setBounciness(0.7f);
         root.add<eng::SpriteRenderer>().sprite = ballSprite();

@@ -74,3 +74,23 @@ TEST(Slots, ATestThingFallsToTheFloorAndRests) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Slots, ASpawnedThingCanBeTakenHoldOfAndDragged) {
+    Scenario s;
+    s.press("crateSlot");
+    s.stepSeconds(2);
+    eng::GameObject* crate = s.disp().globalList.at(0).get();
+    ASSERT_NE(crate, nullptr);
+    eng::Vec2 at = crate->position().xy();
+    s.touchDown(at);
+    EXPECT_EQ(s.disp().pressedInst.get(), crate);
+    s.dragTo(at + eng::Vec2(3, 2), 20);
+    s.step(2);
+    EXPECT_GT(crate->position().x, at.x + 2);
+    s.release();
+    EXPECT_EQ(s.disp().pressedInst.get(), nullptr);
+}
+
+}  // namespace
