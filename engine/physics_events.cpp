@@ -22,12 +22,15 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     if (!a || !b) return;
     Contact e;
     e.contact = contact;
-    e.a = a->id;
-    e.b = b->id;
+    e.a = a->owner;
+    e.b = b->owner;
     e.sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     if (!e.sensor) fillContact(e, contact);
+    e.pointsKnown = true;
     begins_.push_back(e);
 }
+
+void PhysicsWorld::EndContact(b2Contact*) { ++contactsEnded_; }
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     ColliderState* a = stateOf(fa);
@@ -50,20 +53,56 @@ void PhysicsWorld::fillContact(Contact& out, b2Contact* c) const {
         out.relVel = bb->GetLinearVelocity() - ba->GetLinearVelocity();
 }
 
-// The live behaviours on the collider's object and on its body's object, worked out once per
-// step however many contacts the collider has.
-const std::vector<ObjectId>& PhysicsWorld::receiversOf(ColliderState& s) {
-    if (s.receiversStep == stepIndex_) return s.receivers;
-    s.receiversStep = stepIndex_;
-    s.receivers.clear();
-    auto add = [&](const GameObject& o) {
-        for (auto& c : o.components())
-            if (c->isLive())
-                if (auto* b = dynamic_cast<Behaviour*>(c.get())) s.receivers.push_back(b->id());
+// Points of a stay are worked out only when someone is told, from the contact if no contact
+// has ended since it was collected; otherwise it is looked up again through its fixtures, which
+// are trusted only while their colliders still list them.
+void PhysicsWorld::resolvePoints(Contact& e) {
+    e.pointsKnown = true;
+    if (e.endedStamp == contactsEnded_) {
+        fillContact(e, e.contact);
+        return;
+    }
+    e.pointCount = 0;
+    auto listed = [](Collider* c, b2Fixture* f) {
+        if (!c->alive() || !c->state_) return false;
+        auto& v = c->state_->fixtures;
+        return std::find(v.begin(), v.end(), f) != v.end();
     };
+    if (!listed(e.a, e.fa) || !listed(e.b, e.fb)) return;
+    for (b2ContactEdge* ce = e.fa->GetBody()->GetContactList(); ce; ce = ce->next) {
+        b2Contact* c = ce->contact;
+        if (c->GetFixtureA() == e.fa && c->GetFixtureB() == e.fb && c->IsTouching()) {
+            fillContact(e, c);
+            return;
+        }
+    }
+}
+
+// The behaviours on the collider's object and on its body's object, looked up again only when
+// one of their component lists changed.
+const std::vector<Behaviour*>& PhysicsWorld::receiversOf(ColliderState& s) {
     const GameObject& own = s.owner->gameObject();
-    add(own);
-    if (s.attached && &s.attached->owner->gameObject() != &own) add(s.attached->owner->gameObject());
+    const GameObject* bodyObj = s.attached ? &s.attached->owner->gameObject() : nullptr;
+    if (bodyObj == &own) bodyObj = nullptr;
+    auto signature = [](const GameObject* o) {
+        ColliderState::Signature sig;
+        sig.obj = o;
+        if (o && !o->components().empty()) {
+            sig.count = o->components().size();
+            sig.last = o->components().back()->id();
+        }
+        return sig;
+    };
+    ColliderState::Signature ownSig = signature(&own), bodySig = signature(bodyObj);
+    if (s.receiversKnown && ownSig == s.ownSig && bodySig == s.bodySig) return s.receivers;
+    s.receiversKnown = true;
+    s.ownSig = ownSig;
+    s.bodySig = bodySig;
+    s.receivers.clear();
+    for (const GameObject* o : {&own, bodyObj})
+        if (o)
+            for (auto& c : o->components())
+                if (auto* b = dynamic_cast<Behaviour*>(c.get())) s.receivers.push_back(b);
     return s.receivers;
 }
 
@@ -72,7 +111,7 @@ void PhysicsWorld::collectStays() {
     // Pairs that began this step get their enter event instead; pairs made of several fixtures
     // are told once.
     beganPairs_.clear();
-    for (const Contact& e : begins_) beganPairs_.push_back(pairOf(e.a, e.b));
+    for (const Contact& e : begins_) beganPairs_.push_back(pairOf(e.a->id(), e.b->id()));
     std::sort(beganPairs_.begin(), beganPairs_.end());
     multiPairs_.clear();
     for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
@@ -89,9 +128,11 @@ void PhysicsWorld::collectStays() {
         if ((a->fixtures.size() > 1 || b->fixtures.size() > 1) && !multiPairs_.insert(key).second) continue;
         Contact e;
         e.contact = c;
-        e.a = a->id;
-        e.b = b->id;
-        fillContact(e, c);
+        e.fa = fa;
+        e.fb = fb;
+        e.a = a->owner;
+        e.b = b->owner;
+        e.endedStamp = contactsEnded_;
         stays_.push_back(e);
     }
 }
@@ -102,12 +143,12 @@ void PhysicsWorld::dispatchEvents() {
     multiPairs_.clear();
     auto begins = std::move(begins_);
     begins_.clear();
-    for (const Contact& e : begins) {
-        if (!multiPairs_.insert(pairOf(e.a, e.b)).second) continue;
+    for (Contact& e : begins) {
+        if (!multiPairs_.insert(pairOf(e.a->id(), e.b->id())).second) continue;
         deliverSide(e, false, true);
         deliverSide(e, false, false);
     }
-    for (const Contact& e : stays_) {
+    for (Contact& e : stays_) {
         deliverSide(e, true, true);
         deliverSide(e, true, false);
     }
@@ -116,41 +157,36 @@ void PhysicsWorld::dispatchEvents() {
     begins_.clear();
 }
 
-void PhysicsWorld::deliverSide(const Contact& e, bool stay, bool sideA) {
-    ObjectId self = sideA ? e.a : e.b;
-    ObjectId other = sideA ? e.b : e.a;
-    auto* selfC = static_cast<Collider*>(Object::find(self));
-    if (!selfC || !Object::find(other) || !selfC->state_) return;
-    // Copied: a handler may destroy the collider and with it the list.
-    receiverScratch_ = receiversOf(*selfC->state_);
-    if (receiverScratch_.empty()) return;
-    std::vector<ObjectId> receivers = std::move(receiverScratch_);
-    for (ObjectId rid : receivers) {
-        selfC = static_cast<Collider*>(Object::find(self));
-        auto* otherC = static_cast<Collider*>(Object::find(other));
-        if (!selfC || !otherC) break;
-        auto* r = static_cast<Behaviour*>(Object::find(rid));
-        if (!r || !r->isLive()) continue;
+void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
+    Collider* self = sideA ? e.a : e.b;
+    Collider* other = sideA ? e.b : e.a;
+    if (!self->alive() || !other->alive() || !self->state_) return;
+    const auto& receivers = receiversOf(*self->state_);
+    // By index and re-checked each time: a handler may change anything, even this list.
+    for (size_t i = 0; i < receivers.size(); ++i) {
+        if (!self->alive() || !other->alive()) return;
+        Behaviour* r = receivers[i];
+        if (!r->alive() || !r->isLive()) continue;
         if (e.sensor) {
-            r->onTriggerEnter(*otherC);
+            r->onTriggerEnter(*other);
             continue;
         }
+        if (!e.pointsKnown) resolvePoints(e);
         Collision& col = collision_;
-        col.collider = otherC;
-        col.otherCollider = selfC;
-        col.gameObject = &otherC->gameObject();
-        col.rigidbody = otherC->attachedRigidbody();
+        col.collider = other;
+        col.otherCollider = self;
+        col.gameObject = &other->gameObject();
+        col.rigidbody = other->attachedRigidbody();
         col.contacts.clear();
         float flip = sideA ? -1.0f : 1.0f;  // the normal points from the other collider to this one
-        for (int i = 0; i < e.pointCount; ++i)
-            col.contacts.push_back({{e.points[i].x, e.points[i].y}, {flip * e.normal.x, flip * e.normal.y}});
+        for (int k = 0; k < e.pointCount; ++k)
+            col.contacts.push_back({{e.points[k].x, e.points[k].y}, {flip * e.normal.x, flip * e.normal.y}});
         col.relativeVelocity = Vec2{e.relVel.x, e.relVel.y} * (sideA ? 1.0f : -1.0f);
         if (stay)
             r->onCollisionStay(col);
         else
             r->onCollisionEnter(col);
     }
-    receiverScratch_ = std::move(receivers);
 }
 
 }  // namespace eng

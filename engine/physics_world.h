@@ -58,9 +58,18 @@ struct ColliderState {
     std::vector<b2Fixture*> fixtures;  // owned by their body; cleared before it goes
     bool dirty = false;                // static body to be moved to its object
     int ignoreCount = 0;               // ignored pairs it takes part in
-    // Behaviours told about its contacts, worked out once per step.
-    uint64_t receiversStep = 0;
-    std::vector<ObjectId> receivers;
+    // Behaviours told about its contacts: those on its object and on its body's object, live
+    // or not. Kept while both objects' component lists stay the same (their length and last
+    // component tell: components are only ever appended, and removed at the end of a frame).
+    struct Signature {
+        const GameObject* obj = nullptr;
+        size_t count = 0;
+        ObjectId last = 0;
+        bool operator==(const Signature&) const = default;
+    };
+    bool receiversKnown = false;
+    Signature ownSig, bodySig;
+    std::vector<Behaviour*> receivers;
 };
 
 struct JointState {
@@ -107,10 +116,17 @@ public:
     b2World& b2() { return *world_; }
 
 private:
+    // Collider pointers stay valid memory through a dispatch: the scene frees what was
+    // destroyed only at the end of the frame; alive() tells whether they are still there.
     struct Contact {
         b2Contact* contact = nullptr;
-        ObjectId a = 0, b = 0;  // colliders
+        b2Fixture* fa = nullptr;
+        b2Fixture* fb = nullptr;
+        Collider* a = nullptr;
+        Collider* b = nullptr;
         bool sensor = false;
+        bool pointsKnown = false;  // stays get their points when first delivered
+        uint64_t endedStamp = 0;   // contactsEnded_ when collected
         int pointCount = 0;
         b2Vec2 points[b2_maxManifoldPoints];
         b2Vec2 normal;  // from a towards b
@@ -139,9 +155,10 @@ private:
     void writeBack(BodyState& s);
     void fillContact(Contact& out, b2Contact* c) const;
     void collectStays();
-    const std::vector<ObjectId>& receiversOf(ColliderState& s);
-    void deliver(const Contact& e, bool stay);
-    void deliverSide(const Contact& e, bool stay, bool sideA);
+    const std::vector<Behaviour*>& receiversOf(ColliderState& s);
+    void EndContact(b2Contact* contact) override;
+    void resolvePoints(Contact& e);
+    void deliverSide(Contact& e, bool stay, bool sideA);
     b2Body* ground();
 
 
@@ -170,7 +187,7 @@ private:
     std::vector<std::pair<ObjectId, ObjectId>> beganPairs_;  // sorted
     std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> multiPairs_;
     std::vector<Contact> stays_;
-    std::vector<ObjectId> receiverScratch_;
+    uint64_t contactsEnded_ = 0;  // a contact's pointer is good while this stays put
     Collision collision_;  // reused for every call, so dispatch does not allocate
     uint64_t stepIndex_ = 0;
     float lastDt_ = 0.02f;

@@ -139,3 +139,51 @@ TEST(Events, IgnoredPairsPassThroughUntilRestoredAndGoWithTheCollider) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Events, BehavioursAddedOrEnabledLaterHearTheNextStep) {
+    World w;
+    w.floor(0);
+    RigidBody& box = w.box("box", {0, 0.5f});
+    auto& late = box.gameObject().add<Recorder>();
+    late.setEnabled(false);
+    w.steps(5);
+    EXPECT_TRUE(late.events.empty());
+    late.setEnabled(true);
+    auto& added = box.gameObject().add<Recorder>();
+    w.steps(1);
+    EXPECT_EQ(late.count("stay"), 1u);
+    EXPECT_EQ(added.count("stay"), 1u);
+}
+
+TEST(Events, StaysKeepTheirPointsWhenAHandlerEndsOtherContacts) {
+    World w;
+    w.floor(0);
+    RigidBody& first = w.box("first", {-4, 0.5f});
+    std::vector<GameObject*> victims;
+    RigidBody& killer = w.box("killer", {0, 0.5f});
+    RigidBody& last = w.box("last", {4, 0.5f});
+    for (int i = 0; i < 10; ++i) victims.push_back(&w.box("victim", {8 + 2.0f * float(i), 0.5f}).gameObject());
+    auto& a = first.gameObject().add<Recorder>();
+    auto& b = last.gameObject().add<Recorder>();
+    struct Killer : Recorder {
+        std::vector<GameObject*>* victims = nullptr;
+        void onCollisionStay(const Collision& c) override {
+            Recorder::onCollisionStay(c);
+            if (victims->empty()) return;
+            scene().destroyImmediate(victims->back());
+            victims->pop_back();
+        }
+    };
+    auto& k = killer.gameObject().add<Killer>();
+    k.victims = &victims;
+    w.steps(12);
+    EXPECT_TRUE(victims.empty());
+    for (const Recorder* r : {&a, &b}) {
+        EXPECT_EQ(r->count("stay"), 11u);
+        for (const Event& e : r->events) EXPECT_EQ(e.points, 2u) << e.kind << " at frame " << e.frame;
+    }
+}
+
+}  // namespace
