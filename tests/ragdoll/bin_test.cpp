@@ -1,0 +1,127 @@
+// The trash bin: by finger and by trigger, and only for what the finger holds.
+#include <gtest/gtest.h>
+
+#include "engine/ui.h"
+#include "tests/ragdoll/ragdoll_helpers.h"
+#include "tools/bin.h"
+
+using namespace ragdoll_test;
+
+namespace {
+
+struct BinScene {
+    Scenario s;
+    eng::GameObject* binObject = nullptr;
+    game::bin* bin = nullptr;
+
+    BinScene() {
+        binObject = s.scene().find("bin");
+        if (binObject) bin = binObject->get<game::bin>();
+        addThing(s, "thing");
+    }
+    eng::Rect rect() const { return binObject->get<eng::UIRect>()->screenRect(); }
+    eng::Vec2 centre() const { return s.screenToWorld(rect().center()); }
+    eng::GameObject* lying(eng::Vec2 where = {4, -5.6f}) {
+        eng::GameObject* t = s.spawn("thing", where);
+        s.step(60);
+        return t;
+    }
+};
+
+TEST(Bin, TheFingerSlidingOverItDeletesWhatItHolds) {
+    BinScene b;
+    ASSERT_NE(b.bin, nullptr);
+    game::display& d = b.s.disp();
+    eng::Ref<eng::GameObject> t = b.lying();
+    b.s.touchDown(t->position().xy());
+    d.detonateButton->setActive(true);
+    d.petardaButton->setActive(true);
+    b.s.dragTo(b.centre(), 15);
+    EXPECT_FALSE(t);
+    EXPECT_FALSE(d.pressedInst);
+    EXPECT_FALSE(d.detonateButton->activeSelf());
+    EXPECT_TRUE(d.petardaButton->activeSelf());  // the firecracker buttons stay
+}
+
+// The finger rule alone: an object held but left where it is (its body is not the one moved).
+TEST(Bin, ARestingFingerDeletesNothingAMovingOneDoes) {
+    BinScene b;
+    eng::Ref<eng::GameObject> t = b.lying();
+    b.s.touchDownScreen(b.rect().center());
+    b.s.disp().pressedInst = t.get();
+    ASSERT_TRUE(b.bin->over);
+    b.s.step(5);  // stationary
+    EXPECT_TRUE(t);
+    b.s.dragToScreen(b.rect().center() + eng::Vec2{3, 0}, 1);
+    b.s.step(1);
+    EXPECT_FALSE(t);
+}
+
+TEST(Bin, TheHeldObjectEnteringTheTriggerIsDeleted) {
+    BinScene b;
+    // A plank held by its middle, the finger left of the bin, its end reaching in.
+    b.s.scene().templates().add(std::make_shared<eng::Template>(eng::Template{"plank", [](eng::GameObject& root) {
+        auto& body = root.add<eng::RigidBody>();
+        root.add<eng::BoxCollider>(eng::Vec2{4, 0.3f});
+        root.add<game::stickPress>().rig = &body;
+    }}));
+    eng::Ref<eng::GameObject> plank = b.s.spawn("plank", {4, -5.6f});
+    b.s.step(60);
+    b.s.touchDown(plank->position().xy());
+    eng::Vec2 c = b.centre();
+    float halfBin = (b.s.screenToWorld({b.rect().x + b.rect().w, 0}).x - b.s.screenToWorld({b.rect().x, 0}).x) / 2;
+    b.s.dragTo({c.x + halfBin + 1.5f, c.y}, 20);
+    EXPECT_FALSE(b.bin->over);
+    b.s.step(3);
+    EXPECT_FALSE(plank);
+    EXPECT_FALSE(b.s.disp().pressedInst);
+}
+
+TEST(Bin, WhatFallsThroughWithoutBeingHeldStays) {
+    BinScene b;
+    eng::Ref<eng::GameObject> t = b.s.spawn("thing", b.centre());
+    b.s.step(30);
+    EXPECT_TRUE(t);
+}
+
+TEST(Bin, GrowsWhileThePointerIsOverIt) {
+    BinScene b;
+    b.s.touchDownScreen(b.rect().center());
+    EXPECT_TRUE(b.bin->over);
+    EXPECT_NEAR(b.binObject->localScale().x, 1.15f, 1e-5f);
+    EXPECT_NEAR(b.binObject->localScale().y, 1.15f, 1e-5f);
+    b.s.release();
+    b.s.step(1);
+    EXPECT_FALSE(b.bin->over);
+    EXPECT_NEAR(b.binObject->localScale().x, 1, 1e-5f);
+}
+
+TEST(Bin, OffersTheAdOnEveryDeletionWhileReady) {
+    BinScene b;
+    b.s.disp().adReady = true;
+    b.s.ads().interstitialLoaded = true;
+    size_t before = b.s.ads().count("showInterstitial");
+    for (int i = 0; i < 2; ++i) {
+        eng::Ref<eng::GameObject> t = b.lying();
+        b.s.touchDown(t->position().xy());
+        b.s.dragTo(b.centre(), 15);
+        b.s.release();
+        b.s.ads().interstitialLoaded = true;
+        b.s.disp().adReady = true;
+        EXPECT_FALSE(t);
+    }
+    EXPECT_EQ(b.s.ads().count("showInterstitial"), before + 2);
+}
+
+TEST(Bin, NoAdWhenNotReady) {
+    BinScene b;
+    b.s.ads().interstitialLoaded = true;
+    size_t before = b.s.ads().count("showInterstitial");
+    eng::Ref<eng::GameObject> t = b.lying();
+    b.s.touchDown(t->position().xy());
+    b.s.dragTo(b.centre(), 15);
+    EXPECT_FALSE(t);
+    EXPECT_EQ(b.s.ads().count("showInterstitial"), before);
+}
+
+}  // namespace
