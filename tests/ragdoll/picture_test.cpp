@@ -1,0 +1,50 @@
+// Not a check: draws the four kinds, a zombie, a fallen bleeding one and one in a hat into a
+// PNG for the docs. Run with --gtest_also_run_disabled_tests --gtest_filter=*Picture*;
+// RAGDOLL_PICTURE names the file (default /tmp/ragdolls.png).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/sdl/video.h"
+#include "tests/ragdoll/ragdoll_helpers.h"
+
+using namespace ragdoll_test;
+
+namespace {
+
+TEST(Docs, DISABLED_Picture) {
+    Scenario s;
+    s.press("InventoryButton");
+    s.step(2);
+    eng::GameObject* kinds[4];
+    const char* names[] = {"Stick", "Stick2", "Stick3", "Stick4"};
+    const float xs[] = {-6.8f, -4.4f, -1.6f, 1.0f};
+    for (int i = 0; i < 4; ++i) kinds[i] = s.spawn(names[i], {xs[i], 1.5f});
+    eng::GameObject* zombie = s.spawn("Stick", {3.6f, 1.5f});
+    eng::GameObject* fallen = s.spawn("Stick2", {6.6f, 1.5f});
+    s.step(120);
+    stickOf(zombie).changeZombie1();
+    eng::GameObject* hat = kinds[2]->child(0)->child(2);
+    hat->setActive(true);
+    stickOf(kinds[2]).mask = true;
+    stickOf(kinds[0]).minusHealth(4);
+    stickOf(fallen).minusHealth(12);
+    s.step(100);
+    for (size_t i : {0, 1, 7})
+        stickOf(fallen).createKrv(stickOf(fallen).part(i)->position().xy());
+    s.step(12);
+
+    platform::SdlLibrary sdl;
+    platform::Video::Options vo;
+    vo.offscreen = true;
+    std::string why;
+    auto video = platform::Video::open(vo, &why);
+    ASSERT_TRUE(video) << why;
+    eng::DrawList list;
+    s.game().draw(list);
+    video->render(list);
+    const char* path = std::getenv("RAGDOLL_PICTURE");
+    ASSERT_TRUE(video->savePng(path ? path : "/tmp/ragdolls.png", &why)) << why;
+}
+
+}  // namespace
