@@ -177,28 +177,33 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
         }
 }
 
+// Fixtures carry no density of their own, so Box2D never works the mass out itself (in floats
+// it can reach a zero inertia for a small shape far from the body and abort); it is set here.
 void PhysicsWorld::applyMass(BodyState& s) {
     b2Body* b = s.body.get();
     if (!b || b->GetType() != b2_dynamicBody) return;
     float m = 0, I = 0;
     b2Vec2 c(0, 0);
     for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
-        if (f->GetDensity() <= 0) continue;
+        if (f->IsSensor()) continue;  // triggers carry no mass
         b2MassData md;
-        f->GetMassData(&md);
+        f->GetShape()->ComputeMass(&md, 1.0f);
         m += md.mass;
         c += md.mass * md.center;
         I += md.I;
     }
     b2MassData out;
     out.mass = s.owner->mass_;
+    out.center.SetZero();
+    float centreInertia = out.mass * kBareInertiaPerKg;
     if (m > 0) {
         out.center = (1.0f / m) * c;
-        out.I = I * (out.mass / m);
-    } else {
-        out.center.SetZero();
-        out.I = out.mass * kBareInertiaPerKg;
+        centreInertia = (I - m * b2Dot(out.center, out.center)) * (out.mass / m);
     }
+    // Box2D takes the inertia about the origin and subtracts m*d^2 again: keep a margin.
+    float dd = b2Dot(out.center, out.center);
+    centreInertia = std::max(centreInertia, out.mass * (1e-5f * dd + 1e-6f));
+    out.I = centreInertia + out.mass * dd;
     b->SetMassData(&out);
 }
 
@@ -312,7 +317,7 @@ void PhysicsWorld::buildFixtures(ColliderState& s) {
         d.friction = std::isfinite(c.friction_) ? std::max(0.0f, c.friction_) : 0.4f;
         d.restitution = std::isfinite(c.bounciness_) ? std::max(0.0f, c.bounciness_) : 0.0f;
         d.isSensor = c.trigger_;
-        d.density = c.trigger_ ? 0.0f : 1.0f;  // triggers carry no mass
+        d.density = 0;  // see applyMass
         d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
         s.fixtures.push_back(b->CreateFixture(&d));
     }

@@ -167,6 +167,18 @@ TEST(Bodies, NonFiniteValuesAreIgnored) {
     EXPECT_TRUE(isFinite(rb.position()));
 }
 
+TEST(Bodies, ASmallShapeFarFromItsBodyStillGetsInertia) {
+    // Box2D subtracts m*d^2 from the inertia about the origin; in floats that can reach zero.
+    World w;
+    GameObject& o = w.object("o", {0, 5});
+    auto& rb = o.add<RigidBody>();
+    GameObject& far = w.object("far", {300, 5}, &o);
+    far.add<CircleCollider>(0.002f);
+    rb.addTorque(1);
+    w.steps(2);
+    EXPECT_TRUE(isFinite(rb.position()));
+}
+
 TEST(Bodies, DegenerateShapesMakeNoShapeAndNoCrash) {
     World w;
     GameObject& o = w.object("odd", {0, 0});
