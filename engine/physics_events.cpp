@@ -81,6 +81,8 @@ void PhysicsWorld::resolvePoints(Contact& e) {
 // The behaviours on the collider's object and on its body's object, looked up again only when
 // one of their component lists changed.
 const std::vector<Behaviour*>& PhysicsWorld::receiversOf(ColliderState& s) {
+    if (s.receiversKnown && s.checkedAt == handlerCalls_) return s.receivers;
+    s.checkedAt = handlerCalls_;
     const GameObject& own = s.owner->gameObject();
     const GameObject* bodyObj = s.attached ? &s.attached->owner->gameObject() : nullptr;
     if (bodyObj == &own) bodyObj = nullptr;
@@ -138,6 +140,7 @@ void PhysicsWorld::collectStays() {
 }
 
 void PhysicsWorld::dispatchEvents() {
+    ++handlerCalls_;  // game code ran since the last dispatch
     collectStays();
     // One enter per collider pair, in the order Box2D reported them.
     multiPairs_.clear();
@@ -167,6 +170,7 @@ void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
         if (!self->alive() || !other->alive()) return;
         Behaviour* r = receivers[i];
         if (!r->alive() || !r->isLive()) continue;
+        ++handlerCalls_;
         if (e.sensor) {
             r->onTriggerEnter(*other);
             continue;

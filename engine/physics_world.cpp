@@ -273,6 +273,7 @@ void PhysicsWorld::detach(ColliderState& s) {
 
 void PhysicsWorld::attach(ColliderState& s, BodyState* to) {
     detach(s);
+    s.receiversKnown = false;
     if (to) {
         s.attached = to;
         to->colliders.push_back(&s);

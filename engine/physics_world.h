@@ -68,6 +68,7 @@ struct ColliderState {
         bool operator==(const Signature&) const = default;
     };
     bool receiversKnown = false;
+    uint64_t checkedAt = ~0ull;  // PhysicsWorld::handlerCalls_ when last checked
     Signature ownSig, bodySig;
     std::vector<Behaviour*> receivers;
 };
@@ -187,7 +188,8 @@ private:
     std::vector<std::pair<ObjectId, ObjectId>> beganPairs_;  // sorted
     std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> multiPairs_;
     std::vector<Contact> stays_;
-    uint64_t contactsEnded_ = 0;  // a contact's pointer is good while this stays put
+    uint64_t contactsEnded_ = 0;
+    uint64_t handlerCalls_ = 0;   // nothing can change a component list between two handlers  // a contact's pointer is good while this stays put
     Collision collision_;  // reused for every call, so dispatch does not allocate
     uint64_t stepIndex_ = 0;
     float lastDt_ = 0.02f;
