@@ -81,8 +81,8 @@ void PhysicsWorld::resolvePoints(Contact& e) {
 // The behaviours on the collider's object and on its body's object, looked up again only when
 // one of their component lists changed.
 const std::vector<Behaviour*>& PhysicsWorld::receiversOf(ColliderState& s) {
-    if (s.receiversKnown && s.checkedAt == handlerCalls_) return s.receivers;
-    s.checkedAt = handlerCalls_;
+    if (s.receiversKnown && s.checkedAt == dispatches_) return s.receivers;
+    s.checkedAt = dispatches_;
     const GameObject& own = s.owner->gameObject();
     const GameObject* bodyObj = s.attached ? &s.attached->owner->gameObject() : nullptr;
     if (bodyObj == &own) bodyObj = nullptr;
@@ -140,7 +140,7 @@ void PhysicsWorld::collectStays() {
 }
 
 void PhysicsWorld::dispatchEvents() {
-    ++handlerCalls_;  // game code ran since the last dispatch
+    ++dispatches_;
     collectStays();
     // One enter per collider pair, in the order Box2D reported them.
     multiPairs_.clear();
@@ -165,12 +165,11 @@ void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
     Collider* other = sideA ? e.b : e.a;
     if (!self->alive() || !other->alive() || !self->state_) return;
     const auto& receivers = receiversOf(*self->state_);
-    // By index and re-checked each time: a handler may change anything, even this list.
+    // A handler may destroy either collider or the receivers: checked before every call.
     for (size_t i = 0; i < receivers.size(); ++i) {
         if (!self->alive() || !other->alive()) return;
         Behaviour* r = receivers[i];
         if (!r->alive() || !r->isLive()) continue;
-        ++handlerCalls_;
         if (e.sensor) {
             r->onTriggerEnter(*other);
             continue;

@@ -445,7 +445,6 @@ void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target) {
 void PhysicsWorld::step(float dt) {
     if (!std::isfinite(dt) || dt <= 0) return;
     syncTransforms();
-    lastDt_ = dt;
     b2Vec2 g = world_->GetGravity();
     for (ObjectId id : moves_) {
         auto* rb = static_cast<RigidBody*>(Object::find(id));
@@ -465,10 +464,7 @@ void PhysicsWorld::step(float dt) {
     }
     moves_.clear();
     begins_.clear();
-    ++stepIndex_;
-    inStep_ = true;
     world_->Step(dt, kVelocityIterations, kPositionIterations);
-    inStep_ = false;
     writeBack();
 }
 

@@ -68,7 +68,7 @@ struct ColliderState {
         bool operator==(const Signature&) const = default;
     };
     bool receiversKnown = false;
-    uint64_t checkedAt = ~0ull;  // PhysicsWorld::handlerCalls_ when last checked
+    uint64_t checkedAt = ~0ull;  // PhysicsWorld::dispatches_ when last checked
     Signature ownSig, bodySig;
     std::vector<Behaviour*> receivers;
 };
@@ -188,12 +188,11 @@ private:
     std::vector<std::pair<ObjectId, ObjectId>> beganPairs_;  // sorted
     std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> multiPairs_;
     std::vector<Contact> stays_;
-    uint64_t contactsEnded_ = 0;
-    uint64_t handlerCalls_ = 0;   // nothing can change a component list between two handlers  // a contact's pointer is good while this stays put
+    uint64_t contactsEnded_ = 0;  // a contact's pointer is good while this stays put
+    // Receivers are checked once per dispatch: nothing is freed before the frame ends, so the
+    // list stays good through it; a behaviour added by a handler hears from the next step on.
+    uint64_t dispatches_ = 0;
     Collision collision_;  // reused for every call, so dispatch does not allocate
-    uint64_t stepIndex_ = 0;
-    float lastDt_ = 0.02f;
-    bool inStep_ = false;
 };
 
 inline PhysicsWorld& physicsOf(const Component& c) { return static_cast<PhysicsWorld&>(c.scene().physics()); }
