@@ -1,0 +1,144 @@
+// The real `sandbox` program: a screenshot from a window under Xvfb and one from a headless
+// run, the command line's exit codes, and a script that changes a setting on disk.
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "engine/settings.h"
+#include "platform/sdl/sdl_handles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code = -1;
+    std::string out, err;
+};
+
+std::string quoted(const std::string& s) {
+    std::string q = "'";
+    for (char c : s) q += c == '\'' ? std::string("'\\''") : std::string(1, c);
+    return q + "'";
+}
+
+std::string slurp(const fs::path& p) {
+    std::ifstream in(p);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+class SmokeTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "sandbox-smoke-XXXXXX").string();
+        ASSERT_TRUE(mkdtemp(pattern.data()));
+        dir = pattern;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // Runs the program with the arguments (already quoted), a prefix such as xvfb-run, and its
+    // own data folder.
+    Outcome run(const std::string& args, const std::string& prefix = "") {
+        std::string cmd = prefix + quoted(SANDBOX_BINARY) + " --data-dir " + quoted((dir / "data").string()) + " " +
+                          args + " >" + quoted((dir / "out.txt").string()) + " 2>" + quoted((dir / "err.txt").string());
+        int status = std::system(cmd.c_str());
+        Outcome r;
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir / "out.txt");
+        r.err = slurp(dir / "err.txt");
+        return r;
+    }
+    // A 1280x720 picture with real content: many colours, none covering nearly everything.
+    void expectMenuPicture(const fs::path& png) {
+        ASSERT_TRUE(fs::exists(png));
+        platform::SurfacePtr loaded(IMG_Load(png.string().c_str()));
+        ASSERT_TRUE(loaded) << IMG_GetError();
+        platform::SurfacePtr img(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        EXPECT_EQ(img->w, 1280);
+        EXPECT_EQ(img->h, 720);
+        std::set<uint32_t> colours;
+        for (int y = 0; y < img->h; y += 4)
+            for (int x = 0; x < img->w; x += 4) {
+                auto* p = static_cast<const Uint8*>(img->pixels) + y * img->pitch + x * 4;
+                colours.insert(uint32_t(p[0]) << 16 | uint32_t(p[1]) << 8 | p[2]);
+            }
+        EXPECT_GT(colours.size(), 50u);
+    }
+    fs::path dir;
+};
+
+TEST_F(SmokeTest, WindowScreenshotUnderXvfb) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path shot = dir / "window.png";
+    // The display's own libraries keep a few allocations to the end; they are not ours.
+    Outcome r = run("--frames 5 --screenshot " + quoted(shot.string()),
+                "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ");
+    ASSERT_EQ(r.code, 0) << r.err;
+    expectMenuPicture(shot);
+}
+
+TEST_F(SmokeTest, HeadlessScreenshotNeedsNoDisplay) {
+    fs::path shot = dir / "headless.png";
+    Outcome r = run("--headless --screenshot " + quoted(shot.string()), "env -u DISPLAY -u WAYLAND_DISPLAY ");
+    ASSERT_EQ(r.code, 0) << r.err;
+    expectMenuPicture(shot);
+}
+
+TEST_F(SmokeTest, ScriptPressesTheModeButtonAndTheFileKeepsIt) {
+    fs::path script = dir / "mode.txt";
+    fs::path shot = dir / "after.png";
+    std::ofstream(script) << "# flip the mode once\npress ModeButton\nstep 2\nscreenshot " << shot.string() << "\n";
+    Outcome r = run("--headless --script " + quoted(script.string()));
+    ASSERT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(shot));
+    EXPECT_EQ(eng::FileSettings(dir / "data").getInt("mode", -1), 1);
+}
+
+TEST_F(SmokeTest, HelpAndVersion) {
+    Outcome help = run("--help");
+    EXPECT_EQ(help.code, 0);
+    EXPECT_NE(help.out.find("--screenshot"), std::string::npos);
+    Outcome version = run("--version");
+    EXPECT_EQ(version.code, 0);
+    EXPECT_EQ(version.out.rfind("sandbox ", 0), 0u);
+}
+
+TEST_F(SmokeTest, BadCommandLinesExitWithTwo) {
+    for (const char* args : {"--frames", "--frames many", "--frames -3", "--bogus", "--platform windows",
+                             "--scene 9", "--ads banner", "--set novalue", "--seed 1x"}) {
+        SCOPED_TRACE(args);
+        Outcome r = run(std::string("--headless ") + args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find("sandbox:"), std::string::npos);
+    }
+}
+
+TEST_F(SmokeTest, ScriptErrorsExitWithOneAndSayWhere) {
+    fs::path bad = dir / "bad.txt";
+    std::ofstream(bad) << "step 1\njump 3\n";
+    Outcome r = run("--headless --script " + quoted(bad.string()));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("line 2"), std::string::npos) << r.err;
+
+    fs::path unknown = dir / "unknown.txt";
+    std::ofstream(unknown) << "press NoSuchButton\n";
+    r = run("--headless --script " + quoted(unknown.string()));
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
+
+    r = run("--headless --script " + quoted((dir / "missing.txt").string()));
+    EXPECT_EQ(r.code, 1);
+}
+
+}  // namespace
