@@ -4,13 +4,10 @@
 
 #include <filesystem>
 
+#include "ads/demo_sdk.h"
 #include "content/deployment.h"
 #include "platform/sdl/sdl_mixer.h"
 
-#if __has_include("ads/demo_sdk.h")
-#include "ads/demo_sdk.h"
-#define SANDBOX_HAS_DEMO_ADS 1
-#endif
 
 namespace app {
 
@@ -39,14 +36,10 @@ Backends::Backends(const Options& options) {
         settings = std::make_unique<eng::FileSettings>(folder);
     }
 
-    if (options.ads == "demo") {
-#ifdef SANDBOX_HAS_DEMO_ADS
+    if (options.ads == "demo")
         ads = std::make_unique<game::DemoAdsSdk>();
-#else
-        warnings.push_back("the demo ads are not built in; running without ads");
-#endif
-    }
-    if (!ads) ads = std::make_unique<eng::NoAdsSdk>();
+    else
+        ads = std::make_unique<eng::NoAdsSdk>();
 
     services.platform = platform.get();
     services.settings = settings.get();
@@ -55,6 +48,11 @@ Backends::Backends(const Options& options) {
     services.images = &images;
     services.ads = ads.get();
     services.config = content::loadDeployment(folder, options.overrides, &warnings);
+    if (options.ads == "demo") {
+        // The demo SDK serves any unit; give the ad controller one where the release has none.
+        for (const char* key : {"ads.android.interstitial", "ads.ios.interstitial", "ads.android.banner", "ads.ios.banner"})
+            if (services.config[key].empty()) services.config[key] = "demo";
+    }
 }
 
 }  // namespace app

@@ -32,7 +32,8 @@ const char* usage() {
            "  --platform P           act as android, ios, editor or other (default)\n"
            "  --scene N              start in scene N (0 the menu, 1 the sandbox)\n"
            "  --set KEY=VALUE        override a deployment setting\n"
-           "  --ads none|demo        no advertising (default) or the desktop demo\n"
+           "  --ads none|demo        no advertising (default) or the desktop demo (acts as\n"
+           "                         android unless --platform says otherwise)\n"
            "  --font FILE            text font (default DejaVu Sans)\n"
            "  --emoji-font FILE      colour emoji font (default Noto Color Emoji)\n"
            "Keys: F11 fullscreen, Esc back to the menu / quit from the menu.\n";
@@ -69,6 +70,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             auto id = v ? platform::parsePlatformId(v) : std::nullopt;
             if (!id) return fail("--platform must be android, ios, editor or other");
             o.platform = *id;
+            o.platformGiven = true;
         } else if (a == "--set") {
             const char* v = value();
             std::string_view kv = v ? v : "";
@@ -84,6 +86,7 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             return fail("unknown option: " + std::string(a));
         }
     }
+    if (o.ads == "demo" && !o.platformGiven) o.platform = eng::PlatformId::Android;
     return o;
 }
 

@@ -18,7 +18,9 @@ struct Options {
     std::string screenshot;
     uint64_t seed = 1;
     std::string dataDir;  // empty: the user's data folder
+    // The demo ads only run where a phone's would, so `--ads demo` alone acts as Android.
     eng::PlatformId platform = eng::PlatformId::Other;
+    bool platformGiven = false;
     int scene = 0;
     std::map<std::string, std::string> overrides;  // --set KEY=VALUE
     std::string ads = "none";
