@@ -23,6 +23,7 @@ constexpr float kDyingTick = 1.0f;
 constexpr int kDyingDamage = 2;
 constexpr int kDyingTicks = 4;
 constexpr float kSplashLife = 2.0f;
+constexpr float kSplashDepthBehind = 1.0f;
 constexpr size_t kHandPart = 4;
 constexpr size_t kMotorParts[] = {0, 2, 7, 8, 9, 10};
 constexpr size_t kFrozenParts[] = {7, 8, 9, 10};
@@ -165,7 +166,10 @@ void stick::deleteJoints() {
 void stick::createKrv(eng::Vec2 pos) {
     display* d = display::of(scene());
     if (!d || !d->krvObject) return;
-    eng::GameObject& splash = scene().spawn(*d->krvObject, eng::Vec3(pos, 0), 0);
+    // Just behind the ragdoll's own depth: the droplets draw on top by their sorting order, but
+    // the finger must still reach the ragdoll through them.
+    eng::GameObject& splash =
+        scene().spawn(*d->krvObject, eng::Vec3(pos, gameObject().position().z + kSplashDepthBehind), 0);
     splash.setActive(true);
     scene().destroy(&splash, kSplashLife);
 }

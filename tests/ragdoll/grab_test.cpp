@@ -85,6 +85,15 @@ TEST(Grab, AnyBodyPartLiftsTheWholeFigure) {
     EXPECT_GT(at(r, 9).y, -4);  // the feet came off the floor too
 }
 
+TEST(Grab, AFreshBloodSplashDoesNotTakeTheFingerFromTheRagdoll) {
+    Scenario s;
+    eng::GameObject* r = landed(s, "Stick");
+    eng::Vec2 torso = at(r, 1);
+    stickOf(r).createKrv(torso);
+    s.touchDown(torso);
+    EXPECT_EQ(s.disp().pressedInst.get(), stickOf(r).part(1));
+}
+
 TEST(Grab, DestroyingAPartTakesItsFather) {
     Scenario s;
     eng::GameObject* r = landed(s, "Stick2");
