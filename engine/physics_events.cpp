@@ -20,6 +20,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     ColliderState* a = stateOf(contact->GetFixtureA());
     ColliderState* b = stateOf(contact->GetFixtureB());
     if (!a || !b) return;
+    if (++touching_[pairOf(a->id, b->id)] > 1) return;  // another piece of a pair already touching
     Contact e;
     e.contact = contact;
     e.a = a->owner;
@@ -30,7 +31,14 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     begins_.push_back(e);
 }
 
-void PhysicsWorld::EndContact(b2Contact*) { ++contactsEnded_; }
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    ++contactsEnded_;
+    ColliderState* a = stateOf(contact->GetFixtureA());
+    ColliderState* b = stateOf(contact->GetFixtureB());
+    if (!a || !b) return;
+    auto it = touching_.find(pairOf(a->id, b->id));
+    if (it != touching_.end() && --it->second <= 0) touching_.erase(it);
+}
 
 bool PhysicsWorld::ShouldCollide(b2Fixture* fa, b2Fixture* fb) {
     ColliderState* a = stateOf(fa);

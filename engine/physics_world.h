@@ -184,6 +184,9 @@ private:
     };
     std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> ignored_;  // lower id first
     std::unordered_map<ObjectId, std::vector<ObjectId>> ignorePartners_;
+    // Touching Box2D contacts per collider pair: a collider made of several shapes (a capsule,
+    // a long polygon) begins touching once, however many of its pieces touch after that.
+    std::unordered_map<std::pair<ObjectId, ObjectId>, int, PairHash> touching_;
     std::vector<Contact> begins_;
     std::vector<std::pair<ObjectId, ObjectId>> beganPairs_;  // sorted
     std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> multiPairs_;

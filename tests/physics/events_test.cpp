@@ -187,3 +187,22 @@ TEST(Events, StaysKeepTheirPointsWhenAHandlerEndsOtherContacts) {
 }
 
 }  // namespace
+
+namespace {
+
+// A capsule is several Box2D shapes; a tilted one lands on one end and then lies down, so its
+// pieces start touching at different steps. The pair is still one contact.
+TEST(Events, AColliderOfSeveralPiecesEntersOncePerTouch) {
+    World w;
+    w.floor(0);
+    GameObject& o = w.object("capsule", {0, 1.5f});
+    o.setRotation(20);
+    o.add<RigidBody>();
+    o.add<CapsuleCollider>(Vec2{3, 0.5f});
+    auto& log = o.add<Recorder>();
+    w.steps(120);
+    EXPECT_NEAR(o.rotation(), 0, 1) << "it lies flat";
+    EXPECT_EQ(log.count("enter"), 1u);
+}
+
+}  // namespace
