@@ -12,7 +12,9 @@ int DemoAdsSdk::createInterstitial(const std::string&) {
 
 void DemoAdsSdk::loadInterstitial(int handle) {
     auto it = interstitials_.find(handle);
-    if (it == interstitials_.end() || it->second.loaded) return;
+    // A request while one is pending does not push the pending one back: each request is
+    // served 3 s after it was made, so the earliest one wins.
+    if (it == interstitials_.end() || it->second.loaded || it->second.requested) return;
     it->second.requested = true;
     it->second.wait = kLoadTime;
 }

@@ -33,6 +33,14 @@ TEST(DemoAds, AnInterstitialLoadsThreeSecondsAfterItsRequestAndATapClosesIt) {
     EXPECT_TRUE(sdk.takeTouch({10, 10}));
     EXPECT_FALSE(sdk.showing());
     EXPECT_FALSE(sdk.takeTouch({10, 10})) << "with nothing on screen the game gets the touch";
+
+    // After a show the game asks at once and again 2 s later: the first request still loads
+    // 3 s after it was made.
+    sdk.loadInterstitial(ad);
+    sdk.update(2.0f);
+    sdk.loadInterstitial(ad);
+    sdk.update(1.1f);
+    EXPECT_TRUE(sdk.isInterstitialLoaded(ad));
 }
 
 TEST(DemoAds, TheBannerIsABottomStripUntilHidden) {
