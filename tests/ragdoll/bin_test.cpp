@@ -77,11 +77,19 @@ TEST(Bin, TheHeldObjectEnteringTheTriggerIsDeleted) {
     EXPECT_FALSE(b.s.disp().pressedInst);
 }
 
+// Only the held object itself counts: one falling through while another is held leaves both.
 TEST(Bin, WhatFallsThroughWithoutBeingHeldStays) {
-    BinScene b;
-    eng::Ref<eng::GameObject> t = b.s.spawn("thing", b.centre());
-    b.s.step(30);
-    EXPECT_TRUE(t);
+    for (bool holding : {false, true}) {
+        SCOPED_TRACE(holding ? "something else held" : "nothing held");
+        BinScene b;
+        eng::Ref<eng::GameObject> held = b.lying();
+        if (holding) b.s.touchDown(held->position().xy());
+        eng::Ref<eng::GameObject> t = b.s.spawn("thing", b.centre());
+        b.s.step(30);
+        EXPECT_TRUE(t);
+        EXPECT_TRUE(held);
+        EXPECT_EQ(b.s.disp().pressedInst.get(), holding ? held.get() : nullptr);
+    }
 }
 
 TEST(Bin, GrowsWhileThePointerIsOverIt) {

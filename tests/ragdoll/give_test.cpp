@@ -56,18 +56,26 @@ TEST(Gun, GoesIntoTheHand) {
     EXPECT_FALSE(hand->child(4)->activeSelf());
 }
 
-// A name without a gun number 1 to 9 attaches nothing, nor does a thing that is not a gun.
+// A name without a gun number 1 to 9 attaches nothing, nor does a thing that is not a gun,
+// nor a gun whose place the hand lacks.
 TEST(Gun, RefusesWhatItCannotHold) {
-    for (auto [name, tag] : {std::pair{"puska0", "gun"}, std::pair{"puskaX", "gun"}, std::pair{"p", "gun"},
-                             std::pair{"puska4", "noz"}}) {
+    struct Case {
+        const char* name;
+        const char* tag;
+        size_t handGuns;
+    };
+    for (auto [name, tag, handGuns] : {Case{"puska0", "gun", 9}, Case{"puskaX", "gun", 9}, Case{"p", "gun", 9},
+                                       Case{"puska4", "noz", 9}, Case{"puska9", "gun", 8}}) {
         SCOPED_TRACE(name);
         Giving g;
+        eng::GameObject* hand = g.r->child(4);
+        while (hand->childCount() > handGuns) g.s.scene().destroyImmediate(hand->child(hand->childCount() - 1));
         addThing(g.s, name, tag);
         eng::Ref<eng::GameObject> gun = g.lying(name);
         g.dragOnto(gun.get(), 1);
         EXPECT_TRUE(gun);
         EXPECT_FALSE(g.st->puskaActive);
-        for (size_t n = 0; n < 9; ++n) EXPECT_FALSE(g.r->child(4)->child(n)->activeSelf());
+        for (size_t n = 0; n < hand->childCount(); ++n) EXPECT_FALSE(hand->child(n)->activeSelf());
     }
 }
 

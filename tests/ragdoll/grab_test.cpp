@@ -49,6 +49,17 @@ TEST(Grab, AFlickThrows) {
     EXPECT_FALSE(crate->get<game::stickPress>()->press);
 }
 
+// The body goes to the finger from the very frame it is taken, so a tap alone moves it.
+TEST(Grab, ATapMovesTheBodyToTheTappedPoint) {
+    Scenario s;
+    eng::GameObject* crate = lyingCrate(s);
+    eng::Vec2 tap = crate->position().xy() + eng::Vec2{0.2f, 0.1f};
+    s.touchDown(tap);
+    s.release();
+    EXPECT_NEAR(crate->position().x, tap.x, 0.03f);
+    EXPECT_NEAR(crate->position().y, tap.y, 0.03f);
+}
+
 TEST(Grab, ATouchBeginningElsewhereTakesNothing) {
     Scenario s;
     eng::GameObject* crate = lyingCrate(s);

@@ -22,6 +22,7 @@ struct HealthCase {
     int health;
     bool stay;
     float bar;  // NaN: the bar is hidden
+    size_t cries = 0;
 };
 
 class Health : public ::testing::TestWithParam<HealthCase> {};
@@ -41,6 +42,7 @@ TEST_P(Health, EndsWhereItShould) {
         EXPECT_TRUE(st.healthBar->activeSelf());
         EXPECT_NEAR(st.healthBar->localScale().x, c.bar, 1e-5f);
     }
+    EXPECT_EQ(cries(s), c.cries);
 }
 
 const float kHidden = NAN;
@@ -57,7 +59,9 @@ INSTANTIATE_TEST_SUITE_P(
                        s.minusHealth(3);
                        s.minusHealthWithSound(2);
                    },
-                   -5, false, kHidden},
+                   -5, false, kHidden, 1},
+        HealthCase{"a hit with a cry", [](game::stick& s) { s.minusHealthWithSound(2); }, 8, true,
+                   kFullBar - 2 / 5.7f, 1},
         HealthCase{"healing stops at full",
                    [](game::stick& s) {
                        s.health = 8;

@@ -77,6 +77,28 @@ TEST(Layout, EveryTemplateCarriesItsPartListAndTheHandsGuns) {
     }
 }
 
+// Before its first frame a figure stops its own parts, and the guns waiting in its hand,
+// from touching each other; other figures still collide with it.
+TEST(Layout, OwnPartsAndHandGunsNeverTouch) {
+    Scenario s;
+    eng::GameObject* a = s.spawn("Stick", {-2, 1.5f});
+    eng::GameObject* b = s.spawn("Stick2", {2, 1.5f});
+    s.step(1);
+    const eng::Physics& physics = s.scene().physics();
+    game::stick& st = stickOf(a);
+    for (size_t i = 0; i < st.childrens.size(); ++i)
+        for (size_t j = i + 1; j < st.childrens.size(); ++j)
+            EXPECT_TRUE(physics.isIgnoring(*st.childrens[i], *st.childrens[j])) << i << " " << j;
+    eng::GameObject* hand = st.part(4);
+    for (size_t n = 0; n < 9; ++n) {
+        auto* gun = hand->child(n)->get<eng::Collider>();
+        for (size_t i = 0; i < st.childrens.size(); ++i)
+            EXPECT_TRUE(physics.isIgnoring(*st.childrens[i], *gun)) << "gun " << n + 1 << " part " << i;
+        EXPECT_FALSE(physics.isIgnoring(*stickOf(b).childrens[1], *gun)) << n;
+    }
+    EXPECT_FALSE(physics.isIgnoring(*st.childrens[1], *stickOf(b).childrens[1]));
+}
+
 TEST(Layout, ZombieLooksAreDistinct) {
     Scenario s;
     std::vector<eng::SpritePtr> heads;
