@@ -94,3 +94,29 @@ TEST(Slots, ASpawnedThingCanBeTakenHoldOfAndDragged) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ThingsList, ADragBringsTheLastRowIntoViewAndNoFurther) {
+    Scenario s;
+    s.press("ThingsButton");
+    eng::GameObject& list = *s.disp().invList;
+    eng::Rect view = list.get<eng::UIRect>()->screenRect();
+    std::vector<eng::GameObject*> rows;
+    for (auto* r : list.getInHierarchy<eng::UIRect>())
+        if (r->gameObject().name() == "Row") rows.push_back(&r->gameObject());
+    ASSERT_EQ(rows.size(), content::catalogue().size());
+    auto rectOf = [](eng::GameObject* o) { return o->get<eng::UIRect>()->screenRect(); };
+    ASSERT_GT(rectOf(rows.back()).y, view.y + view.h) << "the catalogue is longer than the view";
+
+    // Far more than the list is long: it stops with the last row at the bottom edge.
+    eng::Vec2 at = view.center();
+    s.touchDownScreen(at);
+    s.dragToScreen(at - eng::Vec2(0, 3000), 20);
+    s.release();
+    eng::Rect last = rectOf(rows.back());
+    EXPECT_GE(last.y, view.y - 0.5f);
+    EXPECT_NEAR(last.y + last.h, view.y + view.h, 1.0f);
+}
+
+}  // namespace
