@@ -24,9 +24,7 @@ void Hrana::onCollisionEnter(const eng::Collision& collision) {
     if (auto* voice = r->gameObject().get<eng::AudioSource>(); voice && d->sounds.size() > kEatingSound)
         voice->playClip(d->sounds[kEatingSound]);
     r->addHealth(addHealth);
-    if (eng::GameObject* held = d->pressedInst.get())
-        if (auto* sp = held->get<stickPress>()) sp->press = false;
-    d->pressedInst.reset();
+    stickPress::letGoOfHeld(*d);
     scene().destroy(&gameObject());
 }
 

@@ -33,11 +33,7 @@ void Naocare::onCollisionEnter(const eng::Collision& collision) {
 
     look->setActive(true);
     r->mask = true;
-    if (display* d = display::of(scene())) {
-        if (eng::GameObject* held = d->pressedInst.get())
-            if (auto* sp = held->get<stickPress>()) sp->press = false;
-        d->pressedInst.reset();
-    }
+    if (display* d = display::of(scene())) stickPress::letGoOfHeld(*d);
     scene().destroy(&gameObject());
 }
 

@@ -127,12 +127,14 @@ void stickPress::onCollisionEnter(const eng::Collision& collision) {
 
     s->puskaActive = true;
     gun->setActive(true);
-    if (display* d = display::of(scene())) {
-        if (GameObject* held = d->pressedInst.get())
-            if (auto* sp = held->get<stickPress>()) sp->press = false;
-        d->pressedInst.reset();
-    }
+    if (display* d = display::of(scene())) letGoOfHeld(*d);
     scene().destroy(&gameObject());
+}
+
+void stickPress::letGoOfHeld(display& d) {
+    if (GameObject* held = d.pressedInst.get())
+        if (auto* sp = held->get<stickPress>()) sp->press = false;
+    d.pressedInst.reset();
 }
 
 void stickPress::onDestroy() {

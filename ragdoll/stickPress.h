@@ -32,6 +32,10 @@ public:
     void onCollisionEnter(const eng::Collision& collision) override;
     void onDestroy() override;
 
+    // Something consumed what the finger holds (a hat put on, food eaten, a gun put in a hand):
+    // the held object stops following the finger and the world holds nothing.
+    static void letGoOfHeld(display& d);
+
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "stickPress"; }
 
