@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "tests/support/scenario.h"
+#include "world/cameraButton.h"
 #include "world/display.h"
 
 namespace {
@@ -17,6 +18,8 @@ eng::Camera& camera(Scenario& s) { return *s.scene().mainCamera(); }
 eng::Vec2 centreOf(Scenario& s, const std::string& name) {
     return s.object(name).get<eng::UIRect>()->screenRect().center();
 }
+
+bool buttonOver(Scenario& s, const std::string& name) { return s.object(name).get<game::cameraButton>()->over; }
 
 // A point in the middle of the view that no UI covers.
 constexpr eng::Vec2 kOpenScreen{640, 520};
@@ -92,7 +95,7 @@ TEST(Pan, TheWorldFollowsTheFingerWithinTheLimits) {
     EXPECT_EQ(camera(s).gameObject().position(), after);
 }
 
-TEST(Pan, ATouchThatBeginsOnAZoomButtonStartsNoPan) {
+TEST(Pan, AZoomButtonKeepsAPanFromStartingButNotFromGoingOn) {
     Scenario s;
     s.press("Move");
     eng::Vec3 start = camera(s).gameObject().position();
@@ -102,6 +105,14 @@ TEST(Pan, ATouchThatBeginsOnAZoomButtonStartsNoPan) {
     s.dragToScreen(kOpenScreen + eng::Vec2(-300, 0), 10);
     EXPECT_FALSE(s.disp().pressedMove);
     EXPECT_EQ(camera(s).gameObject().position(), start);
+    s.release();
+
+    // The other way round: a pan that slides over a zoom button keeps going.
+    s.touchDownScreen(kOpenScreen);
+    s.dragToScreen(centreOf(s, "ZoomOut"), 10);
+    ASSERT_TRUE(buttonOver(s, "ZoomOut"));
+    EXPECT_TRUE(s.disp().pressedMove);
+    EXPECT_GT(camera(s).gameObject().position().x, start.x + 1);
 }
 
 TEST(Pan, ACancelledTouchKeepsThePanAndPanModeOffMovesNothing) {
