@@ -10,10 +10,6 @@
 
 namespace game {
 
-namespace {
-constexpr size_t kHatsChild = 0;  // the head, which holds the hat looks
-}
-
 int Naocare::slotOf(std::string_view name) {
     if (name == "witchHat(Clone)") return 2;
     if (name == "birthdayHat(Clone)") return 3;
@@ -27,7 +23,7 @@ void Naocare::onCollisionEnter(const eng::Collision& collision) {
     if (slot < 0 || !grab || !grab->press || !stick::isPart(collision.gameObject)) return;
     stick* r = stick::ofPart(collision.gameObject);
     if (!r || r->mask) return;
-    eng::GameObject* head = r->gameObject().child(kHatsChild);
+    eng::GameObject* head = r->gameObject().child(stick::kHatsPart);
     eng::GameObject* look = head ? head->child(size_t(slot)) : nullptr;
     if (!look) return;
 

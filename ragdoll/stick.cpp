@@ -24,7 +24,6 @@ constexpr int kDyingDamage = 2;
 constexpr int kDyingTicks = 4;
 constexpr float kSplashLife = 2.0f;
 constexpr float kSplashDepthBehind = 1.0f;
-constexpr size_t kHandPart = 4;
 constexpr size_t kMotorParts[] = {0, 2, 7, 8, 9, 10};
 constexpr size_t kFrozenParts[] = {7, 8, 9, 10};
 }  // namespace

@@ -27,6 +27,10 @@ namespace game {
 
 class stick : public eng::Behaviour {
 public:
+    // The parts that hold the hat looks and the guns; the first five parts are also the root's
+    // first five children, so these index both.
+    static constexpr size_t kHatsPart = 0, kHandPart = 4;
+
     std::vector<eng::Ref<eng::Collider>> childrens;
     eng::TemplatePtr myCopy;
     eng::Ref<eng::GameObject> healthBar;

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr size_t kHandChild = 4;
 const std::array<std::string_view, 4> kRagdollNames = {"Stick(Clone)", "Stick2(Clone)", "Stick3(Clone)",
                                                        "Stick4(Clone)"};
 
@@ -100,7 +99,7 @@ void stickPress::registerByName(display& d) {
         }
     } else if (GameObject* root = gameObject().parent(); root && root->compareTag("stick")) {
         stick* s = root->get<stick>();
-        GameObject* hand = root->child(kHandChild);
+        GameObject* hand = root->child(stick::kHandPart);
         if (!s || !s->puskaActive || !s->stay || !hand) return;
         for (GameObject* gun : hand->children()) {
             if (!gun->activeSelf()) continue;
@@ -121,7 +120,7 @@ void stickPress::onCollisionEnter(const eng::Collision& collision) {
     if (!s || s->puskaActive) return;
     // A name without a gun number, or a hand without that gun, attaches nothing.
     int n = gunNumber(gameObject().name());
-    GameObject* hand = root->child(kHandChild);
+    GameObject* hand = root->child(stick::kHandPart);
     GameObject* gun = (n > 0 && hand) ? hand->child(size_t(n - 1)) : nullptr;
     if (!gun) return;
 
