@@ -35,13 +35,6 @@ eng::SpritePtr tileSprite() {
     return s;
 }
 
-eng::SpritePtr panelSprite(float aspect) {
-    static std::map<float, eng::SpritePtr> cache;
-    auto& s = cache[aspect];
-    if (!s) s = make("panel", {eng::Shape::polygon(roundedRect(aspect, 1, 0.08f), eng::Color::white())});
-    return s;
-}
-
 eng::SpritePtr emojiSprite(char32_t codePoint) {
     static std::map<char32_t, eng::SpritePtr> cache;
     auto& s = cache[codePoint];

@@ -7,8 +7,6 @@ namespace content {
 
 // A rounded square, white, to be tinted by the image colour.
 eng::SpritePtr tileSprite();
-// A rounded panel of the given aspect (width / height), white.
-eng::SpritePtr panelSprite(float aspect);
 // One colour-emoji glyph filling the box.
 eng::SpritePtr emojiSprite(char32_t codePoint);
 // A glyph with a small second glyph in its lower right corner (the zoom buttons).
