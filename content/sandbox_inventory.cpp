@@ -102,9 +102,8 @@ Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<C
     // Everything on the strip sits in its lowest 87 units, the part that shows when closed.
     uiLabel(scene, &strip, "Title", "Inventory", kBottomLeft, {28, 18}, {320, 56}, 40, eng::Color::white(), -1);
     for (int p = 1; p <= 3; ++p) pageButton(scene, strip, p);
-    auto& toggle = toolButton(scene, &strip, "InventoryButton", kBottomRight, {-24, 10}, {96, 66}, arrowSprite(),
-                              &game::cameraButton::onEnableInventoryClick);
-    (void)toggle;
+    toolButton(scene, &strip, "InventoryButton", kBottomRight, {-24, 10}, {96, 66}, arrowSprite(),
+               &game::cameraButton::onEnableInventoryClick);
     eng::GameObject& line = uiElement(scene, &strip, "lineInventory", kBottom, {0, 0}, {kPanelWidth - 40, 4});
     uiImage(line, nullptr, eng::Color(1, 1, 1, 0.35f));
     line.get<eng::UIRect>()->raycastTarget = false;
