@@ -91,10 +91,11 @@ public:
     }
     // Depth first through this object and its descendants, a parent before its children and
     // siblings in order. With activeOnly, inactive objects (and everything below them) are
-    // skipped.
+    // skipped; an object under an inactive parent is itself inactive.
     template <class T>
     std::vector<T*> getInHierarchy(bool activeOnly = false) const {
         std::vector<T*> out;
+        if (activeOnly && !activeInHierarchy()) return out;
         collect<T>(out, activeOnly);
         return out;
     }

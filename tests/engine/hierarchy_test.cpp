@@ -35,6 +35,8 @@ TEST(Hierarchy, ComponentsDepthFirstParentBeforeChildren) {
 
     EXPECT_EQ(names(root.getInHierarchy<Marker>()), (std::vector<std::string>{"root1", "root2", "a", "b", "c", "d"}));
     EXPECT_EQ(names(root.getInHierarchy<Marker>(true)), (std::vector<std::string>{"root1", "root2", "a", "d"}));
+    EXPECT_TRUE(b.child(0)->getInHierarchy<Marker>(true).empty()) << "active itself, but under an inactive parent";
+    EXPECT_EQ(b.child(0)->getInChildren<Marker>(true), nullptr);
     EXPECT_EQ(names(root.getAll<Marker>()), (std::vector<std::string>{"root1", "root2"}));
     EXPECT_EQ(b.child(0)->getInParent<Marker>()->name, "c") << "itself first";
     EXPECT_EQ(w.scene->create("bare", &b).getInParent<Marker>()->name, "b");
