@@ -27,6 +27,8 @@ Clock& Behaviour::clock() const { return scene().clock(); }
 Input& Behaviour::input() const { return scene().input(); }
 Random& Behaviour::random() const { return scene().random(); }
 
-void Behaviour::startRoutine(Routine routine) { scene().startRoutine(gameObject(), std::move(routine)); }
+// Owned by the behaviour, which dies with its object: a routine's frame points at its
+// behaviour, so it must not outlive it even when the behaviour alone is destroyed.
+void Behaviour::startRoutine(Routine routine) { scene().startRoutine(*this, std::move(routine)); }
 
 }  // namespace eng

@@ -97,7 +97,7 @@ public:
     Clock& clock() const;
     Input& input() const;
     Random& random() const;
-    // Starts a timed routine owned by this behaviour's object; it ends with the object.
+    // Starts a timed routine owned by this behaviour; it ends with the behaviour or its object.
     void startRoutine(Routine routine);
 
     bool started() const { return started_; }

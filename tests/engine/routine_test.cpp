@@ -26,6 +26,11 @@ struct Waiter : Behaviour {
         co_await WaitUntil{[flag] { return *flag; }};
         resumedAt.push_back(clock().frameCount());
     }
+    Routine waitUntilNoting(const bool* flag, bool* frameFreed) {
+        FrameGuard g{frameFreed};
+        co_await WaitUntil{[flag] { return *flag; }};
+        resumedAt.push_back(clock().frameCount());
+    }
     Routine nextFrames() {
         resumedAt.push_back(clock().frameCount());
         co_await NextFrame{};
@@ -89,6 +94,23 @@ TEST(Routines, EndWithTheirObjectWithoutResuming) {
     w.frames(10);
     EXPECT_EQ(watcher.resumedAt.size(), 1u) << "not resumed after its owner died";
     EXPECT_TRUE(watcher.freed);
+}
+
+// The routine's frame writes into its behaviour: destroying the behaviour alone must end it.
+TEST(Routines, EndWithTheirBehaviourDestroyedAlone) {
+    World w;
+    w.scene->finishLoad();
+    GameObject& o = w.scene->create("owner");
+    auto& b = o.add<Waiter>();
+    bool ready = false, frameFreed = false;
+    b.startRoutine(b.waitUntilNoting(&ready, &frameFreed));
+    w.frames(2);
+    w.scene->destroy(&b);
+    w.frames(1);
+    EXPECT_TRUE(frameFreed);
+    ready = true;
+    w.frames(3);
+    EXPECT_TRUE(o.alive());
 }
 
 }  // namespace
