@@ -43,6 +43,16 @@ float nearestAngle(float current, float target) {
 
 Frame frameOf(const GameObject& o) { return {o.position().xy(), o.rotation()}; }
 
+// An object's world pose as Box2D takes it; false when it is not finite (Box2D aborts on that).
+bool poseOf(const GameObject& o, b2Vec2& position, float& angle) {
+    Vec2 p = o.position().xy();
+    float a = o.rotation() * kDeg2Rad;
+    if (!isFinite(p) || !isFinite(a)) return false;
+    position = {p.x, p.y};
+    angle = a;
+    return true;
+}
+
 }  // namespace
 
 std::unique_ptr<Physics> makePhysics(Scene& scene) { return std::make_unique<PhysicsWorld>(scene); }
@@ -115,10 +125,7 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
         s.owner = &rb;
         b2BodyDef d;
         d.type = toB2(rb.type_);
-        Vec2 p = o.position().xy();
-        float a = o.rotation() * kDeg2Rad;
-        if (isFinite(p)) d.position = {p.x, p.y};
-        if (isFinite(a)) d.angle = a;
+        poseOf(o, d.position, d.angle);
         d.linearDamping = rb.linearDamping_;
         d.angularDamping = rb.angularDamping_;
         d.gravityScale = rb.gravityScale_;
@@ -278,12 +285,8 @@ void PhysicsWorld::attach(ColliderState& s, BodyState* to) {
         s.attached = to;
         to->colliders.push_back(&s);
     } else {
-        const GameObject& o = s.owner->gameObject();
         b2BodyDef d;
-        Vec2 p = o.position().xy();
-        float a = o.rotation() * kDeg2Rad;
-        if (isFinite(p)) d.position = {p.x, p.y};
-        if (isFinite(a)) d.angle = a;
+        poseOf(s.owner->gameObject(), d.position, d.angle);
         s.staticBody = BodyHandle(world_->CreateBody(&d), BodyDeleter{world_.get()});
     }
     buildFixtures(s);
@@ -332,10 +335,9 @@ void PhysicsWorld::rebuild(Collider& c) {
     clearFixtures(s);
     if (s.staticBody) {
         // The static body follows its object; its shapes are in the object's own frame.
-        const GameObject& o = c.gameObject();
-        Vec2 p = o.position().xy();
-        float a = o.rotation() * kDeg2Rad;
-        if (isFinite(p) && isFinite(a)) s.staticBody->SetTransform({p.x, p.y}, a);
+        b2Vec2 p;
+        float a;
+        if (poseOf(c.gameObject(), p, a)) s.staticBody->SetTransform(p, a);
     }
     buildFixtures(s);
 }
@@ -407,12 +409,11 @@ void PhysicsWorld::syncTransforms() {
         if (!rb || !rb->state_ || !rb->state_->body) continue;
         BodyState& s = *rb->state_;
         s.dirty = false;
-        const GameObject& o = rb->gameObject();
-        Vec2 p = o.position().xy();
-        float a = o.rotation() * kDeg2Rad;
-        if (!isFinite(p) || !isFinite(a)) continue;
+        b2Vec2 p;
+        float a;
+        if (!poseOf(rb->gameObject(), p, a)) continue;
         b2Body* b = s.body.get();
-        b->SetTransform({p.x, p.y}, nearestAngle(b->GetAngle(), a));
+        b->SetTransform(p, nearestAngle(b->GetAngle(), a));
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
     }
     dirtyBodies_.clear();
@@ -422,10 +423,9 @@ void PhysicsWorld::syncTransforms() {
             if (!c || !c->state_ || !c->state_->staticBody) continue;
             ColliderState& s = *c->state_;
             s.dirty = false;
-            const GameObject& o = c->gameObject();
-            Vec2 p = o.position().xy();
-            float a = o.rotation() * kDeg2Rad;
-            if (isFinite(p) && isFinite(a)) s.staticBody->SetTransform({p.x, p.y}, a);
+            b2Vec2 p;
+            float a;
+            if (poseOf(c->gameObject(), p, a)) s.staticBody->SetTransform(p, a);
         }
         dirtyStatics_.clear();
     }
@@ -509,13 +509,10 @@ void PhysicsWorld::writeBack() {
         bool awake = b->IsAwake();
         if (b->GetType() == b2_staticBody) {
             // A static body inside a moving one is carried along.
-            if (s->nested) {
-                const GameObject& o = s->owner->gameObject();
-                Vec2 p = o.position().xy();
-                float a = o.rotation() * kDeg2Rad;
-                if (isFinite(p) && isFinite(a) && (b2Vec2(p.x, p.y) != b->GetPosition() || a != b->GetAngle()))
-                    b->SetTransform({p.x, p.y}, a);
-            }
+            b2Vec2 p;
+            float a;
+            if (s->nested && poseOf(s->owner->gameObject(), p, a) && (p != b->GetPosition() || a != b->GetAngle()))
+                b->SetTransform(p, a);
             continue;
         }
         if (awake || s->wasAwake || s->nested) writeBack(*s);
