@@ -56,6 +56,9 @@ public:
         port_ = server_.bind_to_any_port("127.0.0.1");
         // Bound and listening already: connections wait in the backlog until accepted.
         thread_ = std::thread([this] { server_.listen_after_bind(); });
+        // stop() before the accept loop has started does nothing, and the join would then wait
+        // for ever: a test that needs no request would hang.
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
     }
     ~LocalServer() {
         stopping_ = true;
