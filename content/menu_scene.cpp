@@ -70,11 +70,12 @@ eng::SpritePtr playgroundSprite() {
         float y0 = -2.4f + float(i) * 0.65f;
         s.push_back(Shape::box({0, y0 + 0.4f}, {40, 0.8f}, c));
     }
-    // Sun and clouds.
+    // Sun and clouds. The clouds keep clear of the title: white letters vanish on a white
+    // cloud even though the title is drawn over it.
     s.push_back(Shape::circle({-7.4f, 3.4f}, 1.05f, Color::hex(0xfff1a8)));
     s.push_back(Shape::circle({-7.4f, 3.4f}, 0.8f, Color::hex(0xffd23f)));
-    for (Vec2 c : {Vec2(4.5f, 3.3f), Vec2(-2.5f, 4.1f), Vec2(7.4f, 1.6f)}) {
-        Color cloud = Color::hex(0xffffff, 0.9f);
+    for (Vec2 c : {Vec2(7.7f, 4.2f), Vec2(-5.6f, 1.0f), Vec2(4.6f, 0.95f)}) {
+        Color cloud = Color::hex(0xf7fbff);  // opaque, so the puffs show no seams where they overlap
         s.push_back(Shape::circle(c, 0.55f, cloud));
         s.push_back(Shape::circle(c + Vec2(0.6f, -0.1f), 0.45f, cloud));
         s.push_back(Shape::circle(c + Vec2(-0.6f, -0.15f), 0.4f, cloud));
@@ -162,7 +163,7 @@ void buildMenuScene(eng::Scene& scene) {
     backdrop.add<eng::SpriteRenderer>().sprite = playgroundSprite();
 
     scene.canvas().referenceResolution = kReference;
-    addShadowedLabel(scene, "Title", "Stick Sandbox", {0, -90}, {1600, 220}, 168, Color::white());
+    addShadowedLabel(scene, "Title", "Stick Sandbox", {0, -90}, {1400, 220}, 168, Color::white());
     addShadowedLabel(scene, "Subtitle", "Grab them, throw them, see what happens", {0, -300}, {1400, 80}, 50,
                      Color::hex(0xfff6d8));
 

@@ -12,9 +12,6 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
 )
-if [ "${1:-}" = "--tests" ]; then
-  : # the test set is the same list; kept as a flag so callers can say what they want
-fi
 
 missing=()
 for p in "${packages[@]}"; do

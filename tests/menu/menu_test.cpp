@@ -2,9 +2,12 @@
 // temporary folder, and taps through the engine's touch input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "engine/game_object.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
 #include "engine/ui.h"
@@ -55,6 +58,31 @@ TEST(Menu, StartsInTheMenuWithTitlePlayAndModeButtons) {
     ASSERT_TRUE(mode);
     ASSERT_TRUE(mode->sprites[0] && mode->sprites[1]);
     EXPECT_NE(mode->sprites[0], mode->sprites[1]);
+}
+
+// The title is white; a light shape of the scenery behind it would swallow its letters.
+TEST(Menu, NothingLightInTheSceneryBehindTheTitle) {
+    Menu m;
+    auto* camera = m.s.object("Main Camera").get<eng::Camera>();
+    auto* backdrop = m.s.object("Playground").get<eng::SpriteRenderer>();
+    auto* title = m.s.object("Title").get<eng::UIRect>();
+    ASSERT_TRUE(camera && backdrop && backdrop->sprite && title);
+    eng::Rect r = title->screenRect();
+    eng::Vec2 a = camera->screenToWorld({r.x, r.y}), b = camera->screenToWorld({r.x + r.w, r.y + r.h});
+    eng::Rect behind{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+    eng::Vec2 at = backdrop->gameObject().position2();
+    behind.x -= at.x;
+    behind.y -= at.y;
+    int light = 0;
+    for (const eng::Shape& shape : backdrop->sprite->shapes) {
+        if (std::min({shape.color.r, shape.color.g, shape.color.b}) < 0.8f) continue;
+        ++light;
+        eng::Rect box = eng::Sprite{"one", {shape}}.bounds();
+        bool overlaps = box.x < behind.x + behind.w && behind.x < box.x + box.w && box.y < behind.y + behind.h &&
+                        behind.y < box.y + box.h;
+        EXPECT_FALSE(overlaps) << "a light shape at " << box.x << "," << box.y;
+    }
+    EXPECT_GT(light, 0);  // the clouds are there, only elsewhere
 }
 
 TEST(Menu, FirstStartShowsPictureZeroAndEachTapFlipsTheStoredMode) {
