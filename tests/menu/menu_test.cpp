@@ -70,7 +70,7 @@ TEST(Menu, NothingLightInTheSceneryBehindTheTitle) {
     eng::Rect r = title->screenRect();
     eng::Vec2 a = camera->screenToWorld({r.x, r.y}), b = camera->screenToWorld({r.x + r.w, r.y + r.h});
     eng::Rect behind{std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
-    eng::Vec2 at = backdrop->gameObject().position2();
+    eng::Vec3 at = backdrop->gameObject().position();
     behind.x -= at.x;
     behind.y -= at.y;
     int light = 0;
