@@ -88,6 +88,26 @@ TEST_F(SmokeTest, WindowScreenshotUnderXvfb) {
     expectMenuPicture(shot);
 }
 
+// The desktop's close (SDL turns SIGTERM into the same quit event as the window's close
+// button) ends the game with 0, and a machine without sound says so once and plays on.
+TEST_F(SmokeTest, WindowWithoutSoundRunsSilentlyAndClosesCleanly) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+    fs::path shot = dir / "first.png", closer = dir / "close.sh";
+    // Runs the program until its first frame is on disk, then asks it to close.
+    std::ofstream(closer) << "\"$@\" & pid=$!\n"
+                          << "i=0; while [ ! -s " << quoted(shot.string()) << " ] && [ $i -lt 600 ]; do sleep 0.1; "
+                          << "i=$((i+1)); done\n"
+                          << "kill -TERM $pid; wait $pid\n";
+    Outcome r = run("--screenshot " + quoted(shot.string()),
+                    "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=no-such-driver xvfb-run -a -s '-screen 0 1280x720x24' sh " +
+                        quoted(closer.string()) + " ");
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(fs::exists(shot));
+    size_t said = r.err.find("no audio device");
+    EXPECT_NE(said, std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find("no audio device", said + 1), std::string::npos) << r.err;
+}
+
 TEST_F(SmokeTest, HeadlessScreenshotNeedsNoDisplay) {
     fs::path shot = dir / "headless.png";
     Outcome r = run("--headless --screenshot " + quoted(shot.string()), "env -u DISPLAY -u WAYLAND_DISPLAY ");
