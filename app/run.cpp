@@ -95,6 +95,8 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
     // the frames asked for, or to the first frame.
     int shotFrame = !o.script.empty() && o.frames < 0 ? 0 : o.frames > 0 ? o.frames : 1;
     if (!o.script.empty() && o.frames < 0 && !o.screenshot.empty() && !shoot(o.screenshot)) return 1;
+    // No frames asked for: as headless, the picture is of the scene as loaded, and the game ends.
+    if (o.frames == 0) return o.screenshot.empty() || shoot(o.screenshot) ? 0 : 1;
 
     Uint64 last = SDL_GetPerformanceCounter();
     const double ticks = double(SDL_GetPerformanceFrequency());

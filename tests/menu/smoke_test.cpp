@@ -80,12 +80,17 @@ protected:
 
 TEST_F(SmokeTest, WindowScreenshotUnderXvfb) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-    fs::path shot = dir / "window.png";
-    // The display's own libraries keep a few allocations to the end; they are not ours.
-    Outcome r = run("--frames 5 --screenshot " + quoted(shot.string()),
-                "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy xvfb-run -a -s '-screen 0 1280x720x24' ");
-    ASSERT_EQ(r.code, 0) << r.err;
-    expectMenuPicture(shot);
+    for (const char* frames : {"5", "0"}) {
+        SCOPED_TRACE(std::string("--frames ") + frames);
+        fs::path shot = dir / (std::string("window-") + frames + ".png");
+        // The display's own libraries keep a few allocations to the end; they are not ours. The
+        // time limit turns a window that never closes into a failure instead of a hang.
+        Outcome r = run(std::string("--frames ") + frames + " --screenshot " + quoted(shot.string()),
+                        "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 "
+                        "1280x720x24' ");
+        ASSERT_EQ(r.code, 0) << r.err;
+        expectMenuPicture(shot);
+    }
 }
 
 // The desktop's close (SDL turns SIGTERM into the same quit event as the window's close
