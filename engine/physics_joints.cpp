@@ -21,6 +21,11 @@ JointMotor sane(JointMotor m) {
     return m;
 }
 
+// A joint whose anchors or partner changed is made again, if it exists in a world.
+void remake(const std::unique_ptr<JointState>& s) {
+    if (s && s->world) s->world->remakeJoint(*s);
+}
+
 void wake(b2Joint* j) {
     j->GetBodyA()->SetAwake(true);
     j->GetBodyB()->SetAwake(true);
@@ -185,20 +190,20 @@ void HingeJoint::onLiveChanged(bool live) { physicsOf(*this).jointLive(*this, st
 
 void HingeJoint::setConnectedBody(RigidBody* b) {
     connected_ = b;
-    if (state_ && state_->world) state_->world->remakeJoint(*state_);
+    remake(state_);
 }
 
 void HingeJoint::setAnchor(Vec2 a) {
     if (!isFinite(a)) return;
     anchor_ = a;
-    if (state_ && state_->world) state_->world->remakeJoint(*state_);
+    remake(state_);
 }
 
 void HingeJoint::setConnectedAnchor(Vec2 a) {
     if (!isFinite(a)) return;
     connectedAnchor_ = a;
     hasConnectedAnchor_ = true;
-    if (state_ && state_->world) state_->world->remakeJoint(*state_);
+    remake(state_);
 }
 
 void HingeJoint::setUseMotor(bool on) {
@@ -247,19 +252,19 @@ void DistanceJoint::onLiveChanged(bool live) { physicsOf(*this).jointLive(*this,
 
 void DistanceJoint::setConnectedBody(RigidBody* b) {
     connected_ = b;
-    if (state_ && state_->world) state_->world->remakeJoint(*state_);
+    remake(state_);
 }
 
 void DistanceJoint::setAnchor(Vec2 a) {
     if (!isFinite(a)) return;
     anchor_ = a;
-    if (state_ && state_->world) state_->world->remakeJoint(*state_);
+    remake(state_);
 }
 
 void DistanceJoint::setConnectedAnchor(Vec2 a) {
     if (!isFinite(a)) return;
     connectedAnchor_ = a;
-    if (state_ && state_->world) state_->world->remakeJoint(*state_);
+    remake(state_);
 }
 
 void DistanceJoint::setDistance(float d) {
