@@ -2,7 +2,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "engine/scene_impl.h"
+#include "engine/private/scene_impl.h"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 
 #include "engine/physics.h"
 #include "engine/scene.h"
-#include "engine/scene_impl.h"
+#include "engine/private/scene_impl.h"
 
 namespace eng {
 

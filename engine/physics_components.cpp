@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/physics_world.h"
+#include "engine/private/physics_world.h"
 #include "engine/scene.h"
 
 namespace eng {

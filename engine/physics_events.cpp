@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "engine/game_object.h"
-#include "engine/physics_world.h"
+#include "engine/private/physics_world.h"
 
 namespace eng {
 

@@ -1,4 +1,4 @@
-#include "engine/physics_shapes.h"
+#include "engine/private/physics_shapes.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,13 +1,13 @@
 // The physics world: bodies and colliders coming and going, poses between the scene and Box2D,
 // and the step. Events are in physics_events.cpp, queries in physics_queries.cpp, joints in
 // physics_joints.cpp.
-#include "engine/physics_world.h"
+#include "engine/private/physics_world.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/game_object.h"
-#include "engine/physics_shapes.h"
+#include "engine/private/physics_shapes.h"
 #include "engine/scene.h"
 
 namespace eng {

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
-#include "engine/scene_impl.h"
+#include "engine/private/scene_impl.h"
 #include "engine/ui.h"
 
 namespace eng {

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene_impl.h"
+#include "engine/private/scene_impl.h"
 
 namespace eng {
 

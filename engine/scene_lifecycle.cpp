@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "engine/physics.h"
-#include "engine/scene_impl.h"
+#include "engine/private/scene_impl.h"
 
 namespace eng {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/physics.h"
-#include "engine/scene_impl.h"
+#include "engine/private/scene_impl.h"
 
 namespace eng {
 
