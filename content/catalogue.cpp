@@ -4,14 +4,14 @@
 
 namespace content {
 
-std::vector<Family> families() { return {testThings(), ragdolls(), accessories()}; }
+std::vector<Family> families() { return {ragdolls(), accessories(), extras()}; }
 
 std::vector<CatalogueEntry> catalogue() {
     std::vector<CatalogueEntry> all;
     for (Family& f : families())
         for (CatalogueEntry& e : f.entries) all.push_back(std::move(e));
     std::stable_sort(all.begin(), all.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
-        return a.page != b.page ? a.page < b.page : a.slot < b.slot;
+        return a.page < b.page;
     });
     return all;
 }

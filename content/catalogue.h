@@ -1,6 +1,7 @@
-// The catalogue of spawnable things: one row per thing, grouped in families. The inventory
-// pages and the things list are both built from it, so a new thing appears in both by adding
-// its row.
+// The catalogue of spawnable things: one entry per thing, grouped in families (most families
+// are lists of item rows, see item_kit.h). The inventory pages and the things list are both
+// built from it, so a new thing appears in both by adding its row. A page shows its entries in
+// the order of the families below and of the rows within each family.
 #pragma once
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@ namespace content {
 
 struct CatalogueEntry {
     int page = 1;  // inventory page, 1 to 3
-    int slot = 0;  // place on the page, from 0
     eng::TemplatePtr thing;   // what the slot spawns
     std::string title;        // shown under the icon and in the things list
     std::string description;  // one line for the things list
@@ -25,12 +25,13 @@ struct Family {
     std::vector<eng::TemplatePtr> templates;
 };
 
-Family testThings();   // content/test_things.cpp: a crate and a ball
 Family ragdolls();     // content/ragdolls.cpp: the four ragdolls, zombie looks, blood
 Family accessories();  // content/accessories.cpp: hats and food
+Family extras();       // content/test_things.cpp: a crate and a ball, after the game's own things
 
-// Every family, entries in page and slot order.
+// Every family, in the order their entries appear on a page.
 std::vector<Family> families();
+// Every entry, by page, each page in family and row order.
 std::vector<CatalogueEntry> catalogue();
 
 }  // namespace content

@@ -7,10 +7,11 @@
 
 #include "engine/math.h"
 #include "engine/render.h"
+#include "ragdoll/ragdoll_layout.h"
 
 namespace content {
 
-constexpr int kGunCount = 9;
+using game::ragdoll::kGunCount;
 
 // Gun n from 1 to 9; null for any other n.
 eng::SpritePtr gunSprite(int n);

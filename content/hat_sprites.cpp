@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "content/ragdoll_parts.h"
+#include "content/sprite_kit.h"
 
 namespace content {
 
@@ -14,25 +15,9 @@ using eng::Color;
 using eng::Shape;
 using eng::Vec2;
 
-eng::SpritePtr make(const char* name, std::vector<Shape> shapes) {
-    auto s = std::make_shared<eng::Sprite>();
-    s->name = name;
-    s->shapes = std::move(shapes);
-    return s;
-}
-
-std::vector<Vec2> ellipse(Vec2 c, float rx, float ry, int n = 20) {
-    std::vector<Vec2> pts;
-    for (int i = 0; i < n; ++i) {
-        float a = 2 * eng::kPi * float(i) / float(n);
-        pts.push_back({c.x + rx * std::cos(a), c.y + ry * std::sin(a)});
-    }
-    return pts;
-}
-
 eng::SpritePtr witchHat() {
     const Color felt = Color::hex(0x2d1b4e), band = Color::hex(0x8e44ad), gold = Color::hex(0xf1c40f);
-    return make("witch hat", {
+    return makeSprite("witch hat", {
         Shape::polygon(ellipse({0, 0.02f}, 0.36f, 0.05f), felt),
         Shape::polygon({{-0.17f, 0.03f}, {0.17f, 0.03f}, {0.08f, 0.3f}, {0.2f, 0.46f}, {-0.04f, 0.36f}}, felt),
         Shape::polygon({{-0.16f, 0.05f}, {0.16f, 0.05f}, {0.14f, 0.11f}, {-0.14f, 0.11f}}, band),
@@ -52,12 +37,12 @@ eng::SpritePtr birthdayHat() {
     }
     s.push_back(Shape::circle({0, 0.43f}, 0.05f, yellow));
     s.push_back(Shape::polygon({{-0.17f, -0.01f}, {0.17f, -0.01f}, {0.15f, 0.03f}, {-0.15f, 0.03f}}, yellow));
-    return make("birthday hat", std::move(s));
+    return makeSprite("birthday hat", std::move(s));
 }
 
 eng::SpritePtr anonMask() {
     const Color face = Color::hex(0xf4efe6), ink = Color::hex(0x1a1a1a), cheek = Color::hex(0xe8a0a0);
-    return make("anonymous mask", {
+    return makeSprite("anonymous mask", {
         Shape::polygon(ellipse({0, 0}, 0.2f, 0.25f), Color::hex(0x9a9a9a)),
         Shape::polygon(ellipse({0, 0}, 0.185f, 0.235f), face),
         // Eyebrows, eye slits, cheeks, the curled moustache and the thin beard.
@@ -76,23 +61,23 @@ eng::SpritePtr anonMask() {
 }
 
 eng::SpritePtr emojiHat(const char* name, char32_t glyph) {
-    return make(name, {Shape::emoji(glyph, {0, 0.17f}, 0.42f)});
+    return makeSprite(name, {Shape::emoji(glyph, {0, 0.17f}, 0.42f)});
 }
 
 }  // namespace
 
 eng::SpritePtr hatSprite(int slot) {
-    static const std::array<eng::SpritePtr, kHatSlots> hats = {
+    static const std::array<eng::SpritePtr, kHatLooks> hats = {
         emojiHat("top hat", U'\U0001F3A9'), emojiHat("crown", U'\U0001F451'), witchHat(), birthdayHat(),
         emojiHat("cap", U'\U0001F9E2'),     emojiHat("helmet", U'\U000026D1'), anonMask(),
     };
-    return slot >= 0 && slot < kHatSlots ? hats[size_t(slot)] : nullptr;
+    return slot >= 0 && slot < kHatLooks ? hats[size_t(slot)] : nullptr;
 }
 
 eng::Vec2 hatPlace(int slot) {
     const Vec2 c = body::kHeadCenter;
     // The mask covers the face, which looks towards +x; hats sit on the crown.
-    if (slot == kAnonMaskSlot) return {c.x + 0.06f, c.y};
+    if (slot == kAnonMaskLook) return {c.x + 0.06f, c.y};
     return {c.x - 0.01f, c.y + body::kHeadRadius * 0.72f};
 }
 

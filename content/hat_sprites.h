@@ -4,11 +4,14 @@
 #pragma once
 #include "engine/math.h"
 #include "engine/render.h"
+#include "ragdoll/ragdoll_layout.h"
 
 namespace content {
 
-constexpr int kHatSlots = 7;
-constexpr int kWitchHatSlot = 2, kBirthdayHatSlot = 3, kAnonMaskSlot = 6;
+using game::ragdoll::kAnonMaskLook;
+using game::ragdoll::kBirthdayHatLook;
+using game::ragdoll::kHatLooks;
+using game::ragdoll::kWitchHatLook;
 
 // Slot 0 to 6; null for any other. Hats stand on their brim at the origin, the mask is
 // centred on it.

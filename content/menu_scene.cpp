@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/scenes.h"
+#include "content/sprite_kit.h"
 #include "content/sounds.h"
 #include "content/ui_build.h"
 #include "engine/audio.h"
@@ -25,25 +26,9 @@ constexpr Vec2 kReference{1920, 1080};
 constexpr float kHalfHeight = 5;
 constexpr Color kInk = Color::hex(0x23262e);
 
-eng::SpritePtr makeSprite(std::string name, std::vector<Shape> shapes) {
-    auto s = std::make_shared<eng::Sprite>();
-    s->name = std::move(name);
-    s->shapes = std::move(shapes);
-    return s;
-}
-
 // Outline of a w x h rectangle centred at c with corners of radius r.
-Shape roundedRect(Vec2 c, Vec2 size, float r, Color color) {
-    std::vector<Vec2> pts;
-    const int perCorner = 8;
-    Vec2 h = size * 0.5f;
-    Vec2 centres[4] = {{h.x - r, h.y - r}, {-h.x + r, h.y - r}, {-h.x + r, -h.y + r}, {h.x - r, -h.y + r}};
-    for (int k = 0; k < 4; ++k)
-        for (int i = 0; i <= perCorner; ++i) {
-            float t = (float(k) + float(i) / perCorner) * eng::kPi / 2;
-            pts.push_back(c + centres[k] + Vec2(std::cos(t), std::sin(t)) * r);
-        }
-    return Shape::polygon(std::move(pts), color);
+Shape roundedBox(Vec2 c, Vec2 size, float r, Color color) {
+    return Shape::polygon(roundedRect(c, size.x, size.y, r, 8), color);
 }
 
 // A stick figure about 2 units tall standing on y = 0, limbs as capsules.
@@ -103,9 +88,9 @@ eng::SpritePtr playgroundSprite() {
 eng::SpritePtr playButtonSprite() {
     std::vector<Shape> s;
     Vec2 size{5.2f, 2};
-    s.push_back(roundedRect({0, -0.12f}, size, 0.5f, Color::hex(0x1f7a2c)));  // lip under the face
-    s.push_back(roundedRect({0, 0}, size, 0.5f, Color::hex(0x43c152)));
-    s.push_back(roundedRect({0, 0.42f}, {size.x - 0.4f, 0.7f}, 0.3f, Color::hex(0x6fda7b)));
+    s.push_back(roundedBox({0, -0.12f}, size, 0.5f, Color::hex(0x1f7a2c)));  // lip under the face
+    s.push_back(roundedBox({0, 0}, size, 0.5f, Color::hex(0x43c152)));
+    s.push_back(roundedBox({0, 0.42f}, {size.x - 0.4f, 0.7f}, 0.3f, Color::hex(0x6fda7b)));
     s.push_back(Shape::polygon({{-1.85f, -0.55f}, {-1.85f, 0.55f}, {-0.9f, 0}}, Color::white()));
     return makeSprite("play button", std::move(s));
 }
@@ -114,8 +99,8 @@ eng::SpritePtr playButtonSprite() {
 eng::SpritePtr modeSprite(int mode) {
     std::vector<Shape> s;
     bool night = mode != 0;
-    s.push_back(roundedRect({0, -0.06f}, {1.7f, 1.7f}, 0.35f, night ? Color::hex(0x121a3a) : Color::hex(0x2b7bbf)));
-    s.push_back(roundedRect({0, 0}, {1.7f, 1.7f}, 0.35f, night ? Color::hex(0x26306b) : Color::hex(0x8fd3f4)));
+    s.push_back(roundedBox({0, -0.06f}, {1.7f, 1.7f}, 0.35f, night ? Color::hex(0x121a3a) : Color::hex(0x2b7bbf)));
+    s.push_back(roundedBox({0, 0}, {1.7f, 1.7f}, 0.35f, night ? Color::hex(0x26306b) : Color::hex(0x8fd3f4)));
     if (night) {
         s.push_back(Shape::circle({0.1f, 0.1f}, 0.5f, Color::hex(0xf3f0c8)));
         s.push_back(Shape::circle({0.35f, 0.3f}, 0.45f, Color::hex(0x26306b)));

@@ -11,13 +11,16 @@
 
 #include "engine/math.h"
 #include "engine/physics.h"
+#include "ragdoll/ragdoll_layout.h"
 
 namespace content {
 
 enum class PartRole { Head, Torso, UpperArm, Forearm, Hand, Thigh, Shin };
 
-constexpr size_t kPartCount = 11;
-constexpr size_t kHeadPart = 0, kTorsoPart = 1, kHandPart = 4;
+using game::ragdoll::kHandPart;
+using game::ragdoll::kHeadPart;
+using game::ragdoll::kPartCount;
+using game::ragdoll::kTorsoPart;
 
 struct PartSpec {
     const char* name;

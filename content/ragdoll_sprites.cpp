@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "content/sprite_kit.h"
+
 namespace content {
 
 namespace {
@@ -32,13 +34,6 @@ void raggedHem(std::vector<Shape>& out, float halfW, float top, float y, Color c
     }
     pts.push_back({-halfW, y});
     out.push_back(Shape::polygon(pts, cloth));
-}
-
-eng::SpritePtr make(const std::string& name, std::vector<Shape> shapes) {
-    auto s = std::make_shared<eng::Sprite>();
-    s->name = name;
-    s->shapes = std::move(shapes);
-    return s;
 }
 
 std::vector<Shape> head(const Palette& p) {
@@ -199,7 +194,7 @@ std::array<eng::SpritePtr, kPartCount> drawParts(const Palette& p, const char* n
             case PartRole::Thigh: shapes = thigh(p); break;
             case PartRole::Shin: shapes = shin(p); break;
         }
-        out[i] = make(std::string(name) + " " + spec.name, std::move(shapes));
+        out[i] = makeSprite(std::string(name) + " " + spec.name, std::move(shapes));
     }
     return out;
 }

@@ -5,6 +5,7 @@
 
 #include "content/gun_sprites.h"
 #include "content/hat_sprites.h"
+#include "content/item_kit.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
@@ -20,7 +21,6 @@ namespace {
 using eng::GameObject;
 using eng::Vec2;
 
-constexpr float kFullBar = 1.75f;
 constexpr float kBarHeight = 0.08f;
 constexpr float kGunScale = 0.75f;      // guns drawn for a grown-up hand
 constexpr float kShinFriction = 0.7f;   // feet grip the floor
@@ -50,7 +50,7 @@ eng::SpritePtr barSprite() {
 }
 
 void addHats(GameObject& head) {
-    for (int slot = 0; slot < kHatSlots; ++slot) {
+    for (int slot = 0; slot < kHatLooks; ++slot) {
         GameObject& hat = head.scene().create("hat" + std::to_string(slot), &head);
         hat.setLocalPosition(eng::Vec3(hatPlace(slot), -0.2f));
         auto& r = hat.add<eng::SpriteRenderer>();
@@ -94,8 +94,7 @@ void build(const RagdollLook& look, GameObject& root) {
         Vec2 scale = partScale(b, spec.role);
         p.setLocalScale(scale);
 
-        auto& body = p.add<eng::RigidBody>();
-        body.setMass(spec.mass * b.size * b.size);
+        auto& body = draggableBody(p, spec.mass * b.size * b.size);
         body.setFreezeRotation(spec.frozen);
         body.setAngularDamping(kAngularDamping);
         auto& col = p.add<eng::PolygonCollider>(partOutline(spec.role));
@@ -105,9 +104,8 @@ void build(const RagdollLook& look, GameObject& root) {
         r.sortingOrder = spec.order;
         if (spec.far) r.color = kFarShade;
 
-        auto& grab = p.add<game::stickPress>();
-        grab.rig = &body;
-        grab.father = &root;  // letting go of one part in the bin takes the whole figure
+        // Letting go of one part in the bin takes the whole figure.
+        p.get<game::stickPress>()->father = &root;
 
         if (spec.role == PartRole::Head) addHats(p);
         if (spec.role == PartRole::Hand) addGuns(p, scale);
@@ -130,7 +128,7 @@ void build(const RagdollLook& look, GameObject& root) {
     }
 
     GameObject& bar = scene.create("healthBar", &root);
-    bar.setLocalScale({kFullBar, 1});
+    bar.setLocalScale({game::ragdoll::kBarFullWidth, 1});
     auto& br = bar.add<eng::SpriteRenderer>();
     br.sprite = barSprite();
     br.sortingOrder = 20;

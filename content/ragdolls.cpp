@@ -9,16 +9,14 @@ namespace content {
 
 namespace {
 constexpr int kPage = 1;
-constexpr int kFirstSlot = 2;  // after the two plain test things
 }  // namespace
 
 Family ragdolls() {
     // Built once: a template's identity is what the scene and the cannon compare.
     static const Family family = [] {
         Family f;
-        int slot = kFirstSlot;
         for (const RagdollLook& look : ragdollKinds())
-            f.entries.push_back({kPage, slot++, ragdollTemplate(look), look.title, look.description, figureSprite(look)});
+            f.entries.push_back({kPage, ragdollTemplate(look), look.title, look.description, figureSprite(look)});
         for (const RagdollLook& look : zombieLooks()) f.templates.push_back(ragdollTemplate(look));
         f.templates.push_back(bloodSplash());
         return f;

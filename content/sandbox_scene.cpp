@@ -17,6 +17,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/names.h"
 
 namespace content {
 
@@ -30,17 +31,19 @@ constexpr float kWallX = 44;
 constexpr float kCeilingY = 60;
 constexpr float kWallThickness = 2;
 
-void addStatic(eng::Scene& scene, const char* name, eng::Vec2 centre, eng::Vec2 size) {
-    eng::GameObject& o = scene.create(name);
+namespace names = game::names;
+
+void addStatic(eng::Scene& scene, std::string_view name, eng::Vec2 centre, eng::Vec2 size) {
+    eng::GameObject& o = scene.create(std::string(name));
     o.setPosition(eng::Vec3(centre, 0));
     o.add<eng::BoxCollider>(size).setFriction(0.8f);
 }
 
 void buildWorld(eng::Scene& scene, game::display& disp) {
     const float floorThickness = 4;
-    addStatic(scene, "Zid1", {0, kGroundTop - floorThickness / 2}, {2 * kWallX + 8, floorThickness});
-    addStatic(scene, "Zid2", {-kWallX - kWallThickness / 2, 20}, {kWallThickness, 90});
-    addStatic(scene, "Zid3", {kWallX + kWallThickness / 2, 20}, {kWallThickness, 90});
+    addStatic(scene, names::kFloor, {0, kGroundTop - floorThickness / 2}, {2 * kWallX + 8, floorThickness});
+    addStatic(scene, names::kLeftWall, {-kWallX - kWallThickness / 2, 20}, {kWallThickness, 90});
+    addStatic(scene, names::kRightWall, {kWallX + kWallThickness / 2, 20}, {kWallThickness, 90});
     addStatic(scene, "Ceiling", {0, kCeilingY + kWallThickness / 2}, {2 * kWallX + 8, kWallThickness});
     for (int i = 0; i < 3; ++i) {
         eng::GameObject& bg = scene.create("bg" + std::to_string(i + 1));
@@ -64,13 +67,14 @@ void addFamilies(eng::Scene& scene) {
 
 void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& source) {
     auto& store = scene.templates();
-    disp.krvObject = store.find("blood");
-    disp.zombie1Real = store.find("zombie1Real");
-    disp.zombie2Real = store.find("zombie2Real");
-    disp.zombie3Real = store.find("zombie3Real");
-    disp.zombie4Real = store.find("zombie4Real");
-    disp.explosion = store.find("explosion");
-    disp.ballon = store.find("ballon");
+    auto find = [&](std::string_view name) { return store.find(std::string(name)); };
+    disp.krvObject = find(names::kBlood);
+    disp.zombie1Real = find(names::kZombie1);
+    disp.zombie2Real = find(names::kZombie2);
+    disp.zombie3Real = find(names::kZombie3);
+    disp.zombie4Real = find(names::kZombie4);
+    disp.explosion = find(names::kExplosion);
+    disp.ballon = find(names::kBalloon);
     disp.stickDead = {sound("cry1"), sound("cry2")};
     disp.sounds = {sound("swish"), sound("click"), sound("eat")};
     disp.audioSource = source;
@@ -81,6 +85,7 @@ void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& sourc
 }  // namespace
 
 void buildSandboxScene(eng::Scene& scene) {
+    eng::registerSortingLayer(std::string(game::names::kLayerUi), game::names::kLayerUiValue);
     addFamilies(scene);
 
     eng::GameObject& cameraObject = scene.create("Main Camera");

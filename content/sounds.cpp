@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 
+#include "content/sound_list.h"
 #include "content/synth.h"
 
 namespace content {
@@ -263,20 +264,22 @@ Samples click() {
     return out;
 }
 
-struct Entry {
-    const char* name;
-    Samples (*make)();
-};
-constexpr Entry kSounds[] = {
-    {"cry1", cry1},       {"cry2", cry2},     {"swish", swish}, {"stab", stab},   {"gunshot", gunshot},
-    {"explosion", explosion}, {"cannon", cannon}, {"zap", zap},     {"drill", drill}, {"eat", eat},
-    {"pop", pop},         {"splash", splash}, {"click", click},
-};
+}  // namespace
+
+std::vector<SoundRecipe> baseSounds() {
+    return {
+        {"cry1", cry1},   {"cry2", cry2},   {"swish", swish}, {"stab", stab},     {"gunshot", gunshot},
+        {"explosion", explosion},           {"cannon", cannon}, {"zap", zap},   {"drill", drill},
+        {"eat", eat},     {"pop", pop},     {"splash", splash}, {"click", click},
+    };
+}
+
+namespace {
 
 const std::map<std::string, eng::ClipPtr>& catalogue() {
     static const std::map<std::string, eng::ClipPtr> clips = [] {
         std::map<std::string, eng::ClipPtr> m;
-        for (const Entry& e : kSounds) {
+        for (const SoundRecipe& e : soundRecipes()) {
             auto clip = std::make_shared<eng::AudioClip>();
             clip->name = e.name;
             clip->sampleRate = kRate;
@@ -303,7 +306,7 @@ eng::ClipPtr sound(const std::string& name) {
 
 std::vector<std::string> soundNames() {
     std::vector<std::string> names;
-    for (const Entry& e : kSounds) names.push_back(e.name);
+    for (const SoundRecipe& e : soundRecipes()) names.push_back(e.name);
     return names;
 }
 

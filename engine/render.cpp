@@ -111,7 +111,7 @@ Rect Sprite::bounds() const {
 
 namespace {
 std::map<std::string, int, std::less<>>& layers() {
-    static std::map<std::string, int, std::less<>> table{{"Default", 0}, {"ui", 50}};
+    static std::map<std::string, int, std::less<>> table{{"Default", 0}};
     return table;
 }
 }  // namespace

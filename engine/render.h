@@ -52,7 +52,8 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 
 // Sorting layers by name; "Default" is 0. A higher value draws on top; within a layer a higher
 // order draws on top; then the object further from the camera (larger z) draws first.
-int sortingLayerValue(std::string_view name);  // "Default" 0, "ui" 50, unknown names 0
+// The game names its own layers; "Default" is 0 and so is any name never registered.
+int sortingLayerValue(std::string_view name);
 void registerSortingLayer(std::string name, int value);
 
 class SpriteRenderer : public Component {

@@ -15,17 +15,15 @@ constexpr size_t kEatingSound = 2;
 }
 
 void Hrana::onCollisionEnter(const eng::Collision& collision) {
-    auto* grab = gameObject().get<stickPress>();
-    if (!grab || !grab->press || !stick::isPart(collision.gameObject)) return;
-    stick* r = stick::ofPart(collision.gameObject);
+    if (!stickPress::isHeld(gameObject())) return;
+    stick* r = stick::byPartTest(collision.gameObject);
     display* d = display::of(scene());
     if (!r || !r->stay || !d) return;
 
     if (auto* voice = r->gameObject().get<eng::AudioSource>(); voice && d->sounds.size() > kEatingSound)
         voice->playClip(d->sounds[kEatingSound]);
     r->addHealth(addHealth);
-    stickPress::letGoOfHeld(*d);
-    scene().destroy(&gameObject());
+    stickPress::consumeHeld(*d, gameObject());
 }
 
 void Hrana::inspect(eng::Inspector& out) const { out.field("addHealth", addHealth); }

@@ -8,15 +8,20 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "ragdoll/ragdoll_layout.h"
 #include "world/display.h"
+#include "world/names.h"
 
 namespace game {
 
 namespace {
-constexpr int kFullHealth = 10;
+using ragdoll::kBarFullWidth;
+using ragdoll::kBarWidthPerPoint;
+using ragdoll::kFullHealth;
+using ragdoll::kFrozenParts;
+using ragdoll::kHandPart;
+using ragdoll::kMotorParts;
 constexpr float kBarLossPerPoint = 5.7f;    // damage shrinks the bar by minus / 5.7
-constexpr float kBarWidthPerPoint = 0.175f; // healing sets it from the health
-constexpr float kBarFullWidth = kFullHealth * kBarWidthPerPoint;
 constexpr float kBarAboveNeck = 0.68f;       // in head units: just over the crown
 constexpr float kRemovalDelay = 2.0f;
 constexpr float kDyingTick = 1.0f;
@@ -24,17 +29,29 @@ constexpr int kDyingDamage = 2;
 constexpr int kDyingTicks = 4;
 constexpr float kSplashLife = 2.0f;
 constexpr float kSplashDepthBehind = 1.0f;
-constexpr size_t kMotorParts[] = {0, 2, 7, 8, 9, 10};
-constexpr size_t kFrozenParts[] = {7, 8, 9, 10};
 }  // namespace
 
 bool stick::isPart(const eng::GameObject* obj) {
-    return obj && (obj->compareTag("telo1") || obj->compareTag("glava") || obj->compareTag("stick"));
+    return obj && (obj->compareTag(names::kTagTorso) || obj->compareTag(names::kTagHead) ||
+                   obj->compareTag(names::kTagStick));
 }
 
 stick* stick::ofPart(const eng::GameObject* part) {
     if (!part || !part->parent()) return nullptr;
     return part->parent()->get<stick>();
+}
+
+stick* stick::byPartTest(const eng::GameObject* other) { return isPart(other) ? ofPart(other) : nullptr; }
+
+stick* stick::byParentTest(const eng::GameObject* other) {
+    eng::GameObject* root = other ? other->parent() : nullptr;
+    return root && root->compareTag(names::kTagStick) ? root->get<stick>() : nullptr;
+}
+
+bool stick::isCopyOfAny(std::initializer_list<std::string_view> templateNames) const {
+    for (std::string_view n : templateNames)
+        if (names::isCopyOf(&gameObject(), n)) return true;
+    return false;
 }
 
 eng::GameObject* stick::part(size_t i) const {

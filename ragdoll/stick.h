@@ -8,6 +8,7 @@
 //   guns), 5 and 6 the other arm, 7 and 8 the thighs, 9 and 10 the shins.
 //   Motors hold 0, 2, 7, 8, 9 and 10; the rotation of 7 to 10 is frozen while standing.
 #pragma once
+#include <initializer_list>
 #include <string_view>
 #include <vector>
 
@@ -27,10 +28,6 @@ namespace game {
 
 class stick : public eng::Behaviour {
 public:
-    // The parts that hold the hat looks and the guns; the first five parts are also the root's
-    // first five children, so these index both.
-    static constexpr size_t kHatsPart = 0, kHandPart = 4;
-
     std::vector<eng::Ref<eng::Collider>> childrens;
     eng::TemplatePtr myCopy;
     eng::Ref<eng::GameObject> healthBar;
@@ -51,6 +48,13 @@ public:
     static bool isPart(const eng::GameObject* obj);
     // The ragdoll a body part belongs to: the `stick` on the part's parent, or null.
     static stick* ofPart(const eng::GameObject* part);
+    // The two ways items recognise the ragdoll they touch. The part test: the other object is
+    // tagged as a body part; the parent test: the other object's parent is tagged "stick".
+    // Either gives the `stick` on the parent, or null.
+    static stick* byPartTest(const eng::GameObject* other);
+    static stick* byParentTest(const eng::GameObject* other);
+    // Whether the ragdoll's root is one of these ragdoll templates' copies.
+    bool isCopyOfAny(std::initializer_list<std::string_view> templateNames) const;
 
     void start() override;
     void update() override;

@@ -1,6 +1,5 @@
 #include "ragdoll/stickPress.h"
 
-#include <array>
 #include <string>
 
 #include "engine/game_object.h"
@@ -11,19 +10,15 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "ragdoll/stick.h"
-#include "tools/rope_steps.h"
+#include "ragdoll/ragdoll_layout.h"
+#include "world/action_buttons.h"
 #include "world/display.h"
+#include "world/names.h"
+#include "world/rope_tool.h"
 
 namespace game {
 
 namespace {
-
-const std::array<std::string_view, 4> kRagdollNames = {"Stick(Clone)", "Stick2(Clone)", "Stick3(Clone)",
-                                                       "Stick4(Clone)"};
-
-void show(const Ref<GameObject>& button) {
-    if (GameObject* b = button.get()) b->setActive(true);
-}
 
 // The gun number of a loose gun's copy: the last character of its template's name, eight
 // places from the end of "puskaN(Clone)". 0 when that is not a digit from 1 to 9.
@@ -66,74 +61,57 @@ void stickPress::takeHold(display& d) {
 }
 
 void stickPress::registerByName(display& d) {
-    const std::string& name = gameObject().name();
-    if (name == "tenk1(Clone)") {
-        show(d.raketniSistemButton);
-    } else if (name == "tenk2(Clone)") {
-        if (GameObject* b = d.tenkMitraljezacButton.get()) {
-            if (auto* img = b->get<eng::Image>()) img->setEnabled(true);
-            if (auto* btn = b->get<eng::Button>()) btn->setEnabled(true);
-            b->setActive(true);
-        }
-    } else if (name == "tenk3(Clone)") {
-        show(d.tenkButton);
-    } else if (name == "pumpkin(Clone)") {
-        d.globalDetonate = &gameObject();
-        show(d.detonateButton);
-    } else if (name == "box2(Clone)") {
-        d.globalDetonate2 = &gameObject();
-        show(d.detonate2Button);
-    } else if (name == "petarda1(Clone)") {
-        d.globalPetarda = &gameObject();
-        show(d.petardaButton);
-    } else if (name == "petarda2(Clone)") {
-        d.globalPetarda2 = &gameObject();
-        show(d.petarda2Button);
-    } else if (name == "book(Clone)") {
-        d.globalBook = &gameObject();
-        show(d.bookButton);
-    } else if (name == "phone(Clone)") {
-        if (GameObject* b = d.phoneButton.get()) {
-            if (auto* img = b->get<eng::Image>()) img->sprite = d.magnetOn[d.snowOn ? 1 : 0];
-            b->setActive(true);
-        }
-    } else if (GameObject* root = gameObject().parent(); root && root->compareTag("stick")) {
-        stick* s = root->get<stick>();
-        GameObject* hand = root->child(stick::kHandPart);
-        if (!s || !s->puskaActive || !s->stay || !hand) return;
-        for (GameObject* gun : hand->children()) {
-            if (!gun->activeSelf()) continue;
-            d.globalGunGo = gun;
-            show(d.gunButton);
-            return;
-        }
+    if (const ActionButton* row = actionButtonArmedBy(gameObject().name())) {
+        if (row->slot) d.*row->slot = &gameObject();
+        showActionButton(d, *row);
+        return;
+    }
+    // A body part of a standing ragdoll with a gun in its hand arms the gun button.
+    GameObject* root = gameObject().parent();
+    stick* s = root && root->compareTag(names::kTagStick) ? root->get<stick>() : nullptr;
+    GameObject* hand = root ? root->child(ragdoll::kHandPart) : nullptr;
+    if (!s || !s->puskaActive || !s->stay || !hand) return;
+    for (GameObject* gun : hand->children()) {
+        if (!gun->activeSelf()) continue;
+        const ActionButton& row = gunActionButton();
+        d.*row.slot = gun;
+        showActionButton(d, row);
+        return;
     }
 }
 
 void stickPress::onCollisionEnter(const eng::Collision& collision) {
     GameObject* other = collision.gameObject;
     GameObject* root = other ? other->parent() : nullptr;
-    if (!gameObject().compareTag("gun") || !root || !press) return;
-    bool ragdoll = false;
-    for (auto n : kRagdollNames) ragdoll = ragdoll || root->name() == n;
-    stick* s = ragdoll ? root->get<stick>() : nullptr;
-    if (!s || s->puskaActive) return;
+    if (!gameObject().compareTag(names::kTagGun) || !root || !press) return;
+    stick* s = root->get<stick>();
+    if (!s || !s->isCopyOfAny({names::kStick, names::kStick2, names::kStick3, names::kStick4}) || s->puskaActive)
+        return;
     // A name without a gun number, or a hand without that gun, attaches nothing.
     int n = gunNumber(gameObject().name());
-    GameObject* hand = root->child(stick::kHandPart);
+    GameObject* hand = root->child(ragdoll::kHandPart);
     GameObject* gun = (n > 0 && hand) ? hand->child(size_t(n - 1)) : nullptr;
     if (!gun) return;
 
     s->puskaActive = true;
     gun->setActive(true);
-    if (display* d = display::of(scene())) letGoOfHeld(*d);
-    scene().destroy(&gameObject());
+    if (display* d = display::of(scene())) consumeHeld(*d, gameObject());
 }
 
 void stickPress::letGoOfHeld(display& d) {
     if (GameObject* held = d.pressedInst.get())
         if (auto* sp = held->get<stickPress>()) sp->press = false;
     d.pressedInst.reset();
+}
+
+void stickPress::consumeHeld(display& d, GameObject& consumed) {
+    letGoOfHeld(d);
+    consumed.scene().destroy(&consumed);
+}
+
+bool stickPress::isHeld(const GameObject& obj) {
+    auto* sp = obj.get<stickPress>();
+    return sp && sp->press;
 }
 
 void stickPress::onDestroy() {

@@ -35,6 +35,10 @@ public:
     // Something consumed what the finger holds (a hat put on, food eaten, a gun put in a hand):
     // the held object stops following the finger and the world holds nothing.
     static void letGoOfHeld(display& d);
+    // letGoOfHeld, then `consumed` leaves the world at the end of the frame.
+    static void consumeHeld(display& d, eng::GameObject& consumed);
+    // Whether the finger holds this object (its own stickPress is pressed).
+    static bool isHeld(const eng::GameObject& obj);
 
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "stickPress"; }

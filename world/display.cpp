@@ -12,7 +12,9 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/ui.h"
+#include "world/action_buttons.h"
 #include "world/cameraButton.h"
+#include "world/rope_tool.h"
 
 namespace game {
 
@@ -153,11 +155,7 @@ void display::update() {
     }
 
     // 6. Rope lines last, once everything has moved.
-    ropeUpkeep();
-}
-
-void display::ropeUpkeep() {
-    // Filled in by the rope tool.
+    ropeUpkeep(*this);
 }
 
 GameObject* display::getNearestStick(eng::Vec2 currentPos) {
@@ -175,11 +173,9 @@ GameObject* display::getNearestStick(eng::Vec2 currentPos) {
 
 void display::otherButtonsOff() {
     // The firecracker buttons stay: they leave only when pressed.
-    for (const Ref<GameObject>* b :
-         {&detonateButton, &detonate2Button, &raketniSistemButton, &busButton, &sankeButton, &magnetButton,
-          &ventilatorButton, &tenkButton, &tenkMitraljezacButton, &minobacacButton, &lampaButton, &zvucnikButton,
-          &phoneButton, &vatrometButton, &gunButton, &bookButton})
-        if (GameObject* o = b->get()) o->setActive(false);
+    for (const ActionButton& row : actionButtons())
+        if (row.hiddenByOtherButtonsOff)
+            if (GameObject* o = (this->*row.button).get()) o->setActive(false);
 }
 
 void display::showAd() {

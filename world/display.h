@@ -95,8 +95,6 @@ public:
     void otherButtonsOff();
     // Shows an interstitial through admob and asks for the next one.
     void showAd();
-    // The per-frame rope line upkeep; the rope tool fills it in.
-    void ropeUpkeep();
     // Shows background `bg` (1 to 3): the one active background and its colour on `button`'s
     // image. Any other value changes nothing and gives false.
     bool setBackground(int bg, GameObject* button);

@@ -7,6 +7,7 @@ using namespace enginetest;
 namespace {
 
 TEST(DrawList, SpritesSortByLayerOrderDepthThenCreation) {
+    registerSortingLayer("top", 50);
     World w;
     auto sprite = std::make_shared<Sprite>(Sprite{"dot", {Shape::circle({0, 0}, 0.5f, Color::white())}});
     struct Row {
@@ -15,7 +16,7 @@ TEST(DrawList, SpritesSortByLayerOrderDepthThenCreation) {
         int order;
         float z;
     } rows[] = {
-        {"ui", "ui", 0, 0},       {"front", "Default", 5, 0}, {"near", "Default", 0, -1},
+        {"top", "top", 0, 0},       {"front", "Default", 5, 0}, {"near", "Default", 0, -1},
         {"far", "Default", 0, 3}, {"first", "Default", 0, 0}, {"second", "Default", 0, 0},
     };
     for (auto r : rows) {
@@ -50,11 +51,12 @@ TEST(DrawList, SpritesSortByLayerOrderDepthThenCreation) {
 }
 
 TEST(DrawList, LinesCarryMaterialColourAndDisappearWhenDestroyed) {
+    registerSortingLayer("top", 50);
     World w;
     GameObject& rope = w.scene->create("rope");
     auto& l = rope.add<LineRenderer>();
     l.points = {{0, 0, 0}, {1, 2, 0}};
-    l.sortingLayer = "ui";
+    l.sortingLayer = "top";
     l.startColor = Color(1, 0.5f, 0, 1);
     l.material = std::make_shared<Material>(Material{"rope", Color(0.5f, 1, 1, 1)});
     w.scene->finishLoad();

@@ -1,0 +1,91 @@
+#include "content/item_kit.h"
+
+#include <memory>
+
+#include "content/sounds.h"
+#include "engine/audio.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "ragdoll/stickPress.h"
+
+namespace content {
+
+ColliderSpec ColliderSpec::box(eng::Vec2 size) {
+    ColliderSpec c;
+    c.kind = Kind::Box;
+    c.size = size;
+    return c;
+}
+
+ColliderSpec ColliderSpec::circle(float radius) {
+    ColliderSpec c;
+    c.kind = Kind::Circle;
+    c.radius = radius;
+    return c;
+}
+
+ColliderSpec ColliderSpec::capsule(eng::Vec2 size) {
+    ColliderSpec c;
+    c.kind = Kind::Capsule;
+    c.size = size;
+    return c;
+}
+
+ColliderSpec ColliderSpec::polygon(std::vector<eng::Vec2> points) {
+    ColliderSpec c;
+    c.kind = Kind::Polygon;
+    c.points = std::move(points);
+    return c;
+}
+
+eng::RigidBody& draggableBody(eng::GameObject& root, float mass) {
+    auto& body = root.add<eng::RigidBody>();
+    body.setMass(mass);
+    root.add<game::stickPress>().rig = &body;
+    return body;
+}
+
+void addCollider(eng::GameObject& obj, const ColliderSpec& spec) {
+    eng::Collider* c = nullptr;
+    switch (spec.kind) {
+        case ColliderSpec::Kind::Box: c = &obj.add<eng::BoxCollider>(spec.size); break;
+        case ColliderSpec::Kind::Circle: c = &obj.add<eng::CircleCollider>(spec.radius); break;
+        case ColliderSpec::Kind::Capsule: c = &obj.add<eng::CapsuleCollider>(spec.size); break;
+        case ColliderSpec::Kind::Polygon: c = &obj.add<eng::PolygonCollider>(spec.points); break;
+    }
+    c->setOffset(spec.offset);
+    c->setTrigger(spec.trigger);
+    c->setFriction(spec.friction);
+    c->setBounciness(spec.bounciness);
+}
+
+eng::TemplatePtr itemTemplate(const ItemRow& row) {
+    return std::make_shared<eng::Template>(eng::Template{row.name, [row](eng::GameObject& root) {
+        if (!row.tag.empty()) root.setTag(row.tag);
+        if (row.draggable) {
+            draggableBody(root, row.mass);
+        } else {
+            root.add<eng::RigidBody>().setMass(row.mass);
+        }
+        addCollider(root, row.collider);
+        auto& r = root.add<eng::SpriteRenderer>();
+        r.sprite = row.sprite;
+        r.sortingOrder = row.sortingOrder;
+        if (!row.sound.empty()) root.add<eng::AudioSource>().clip = sound(row.sound);
+        if (row.behaviour) row.behaviour(root);
+    }});
+}
+
+Family itemFamily(const std::vector<ItemRow>& rows) {
+    Family f;
+    for (const ItemRow& row : rows) {
+        eng::TemplatePtr t = itemTemplate(row);
+        if (row.page >= 1 && row.page <= 3)
+            f.entries.push_back({row.page, t, row.title, row.description, row.icon ? row.icon : row.sprite});
+        else
+            f.templates.push_back(t);
+    }
+    return f;
+}
+
+}  // namespace content

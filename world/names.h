@@ -1,0 +1,74 @@
+// Every name and tag that templates and behaviours share. Behaviours recognise what they touch
+// by a spawned copy's exact name (the template's name followed by "(Clone)") and by tags, so a
+// template and a table that tests for it must spell the name the same way: both take it from
+// here. A content test checks that every name a table uses is a template the scene has.
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace eng { class GameObject; }
+
+namespace game::names {
+
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
+
+// The spawned copy's name for a template.
+inline std::string clone(std::string_view templateName) {
+    return std::string(templateName) + std::string(kCloneSuffix);
+}
+// Whether `objectName` is the name of a spawned copy of `templateName`.
+constexpr bool isCopyOf(std::string_view objectName, std::string_view templateName) {
+    return objectName.size() == templateName.size() + kCloneSuffix.size() && objectName.starts_with(templateName) &&
+           objectName.ends_with(kCloneSuffix);
+}
+bool isCopyOf(const eng::GameObject* obj, std::string_view templateName);
+
+// Tags.
+inline constexpr std::string_view kTagStick = "stick";   // a ragdoll's root and its limbs
+inline constexpr std::string_view kTagTorso = "telo1";
+inline constexpr std::string_view kTagHead = "glava";
+inline constexpr std::string_view kTagGun = "gun";       // a firearm the hand can take
+inline constexpr std::string_view kTagKnife = "noz";     // melee only, never fires
+inline constexpr std::string_view kTagShocker = "soker";
+inline constexpr std::string_view kTagDrill = "busilica";
+
+// Walls and the objects of the scenes tested by name.
+inline constexpr std::string_view kFloor = "Zid1";
+inline constexpr std::string_view kLeftWall = "Zid2";
+inline constexpr std::string_view kRightWall = "Zid3";
+inline constexpr std::string_view kModeButton = "ModeButton";
+
+// The drawing layer rope lines go on, and its place among the layers.
+inline constexpr std::string_view kLayerUi = "ui";
+inline constexpr int kLayerUiValue = 50;
+
+// Templates. Ragdolls and what the scene needs beside them.
+inline constexpr std::string_view kStick = "Stick", kStick2 = "Stick2", kStick3 = "Stick3", kStick4 = "Stick4";
+inline constexpr std::string_view kZombie1 = "zombie1Real", kZombie2 = "zombie2Real", kZombie3 = "zombie3Real",
+                                  kZombie4 = "zombie4Real";
+inline constexpr std::string_view kBlood = "blood";
+inline constexpr std::string_view kExplosion = "explosion";
+inline constexpr std::string_view kBalloon = "ballon";
+
+// Hats and food.
+inline constexpr std::string_view kWitchHat = "witchHat", kBirthdayHat = "birthdayHat", kAnonHat = "anonHat";
+
+// Charges and explosives.
+inline constexpr std::string_view kPumpkin = "pumpkin", kBox2 = "box2", kBarrel = "bure2";
+inline constexpr std::string_view kPetarda1 = "petarda1", kPetarda2 = "petarda2";
+
+// Guns, tanks and hand-held weapons.
+inline constexpr std::string_view kPuska1 = "puska1", kPuska2 = "puska2", kPuska3 = "puska3", kPuska4 = "puska4",
+                                  kPuska5 = "puska5", kPuska6 = "puska6", kPuska7 = "puska7", kPuska8 = "puska8",
+                                  kPuska9 = "puska9";
+inline constexpr std::string_view kTenk1 = "tenk1", kTenk2 = "tenk2", kTenk3 = "tenk3";
+inline constexpr std::string_view kHandLamp = "handlampa1", kLaser = "laser1";
+inline constexpr std::string_view kNoz1 = "noz1", kNoz2 = "noz2", kAsov = "asov", kMac1 = "mac1",
+                                  kBaklja1 = "baklja1", kVenac = "venac", kStap = "stap", kMetla = "metla",
+                                  kLenjir1 = "lenjir1", kVila = "vila", kKosa = "kosa", kMac = "mac",
+                                  kLollipop = "lollipop", kStar = "star", kSoker1 = "soker1", kBusilica1 = "busilica1";
+
+// Other things tested by name.
+inline constexpr std::string_view kBook = "book", kPhone = "phone", kGhost = "duh";
+
+}  // namespace game::names
