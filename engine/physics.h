@@ -159,20 +159,48 @@ struct JointLimits {
     float min = 0, max = 0;  // degrees, relative to the pose when the joint was made
 };
 
-// Pins this object's body to another body (or to the world when none) at a point; a motor
-// drives the relative angle, limits bound it. Contacts between the two bodies are off.
-class HingeJoint : public Component {
+// What every joint shares: the body it holds this object's body to (none: the world), an
+// anchor on this object and one on the other, and its life in the physics world. A joint is made
+// when it is live and both bodies exist, waits while one is missing, and is made again when a
+// setting that shapes it changes. A joint whose body is destroyed is let go of with that body and
+// never touched again until the body comes back.
+class Joint : public Component {
 public:
-    HingeJoint();
-    ~HingeJoint() override;
+    ~Joint() override;
 
     Ref<RigidBody> connectedBody() const { return connected_; }
     void setConnectedBody(RigidBody* b);
-    // Anchor in this object's local space; the connected anchor is worked out from the pose at
-    // the moment the joint is made unless one is given.
+    // Anchor in this object's local space.
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 a);
+    // Anchor in the connected object's local space.
+    Vec2 connectedAnchor() const { return connectedAnchor_; }
     void setConnectedAnchor(Vec2 a);
+    bool hasConnectedAnchor() const { return hasConnectedAnchor_; }
+    // Whether the joint exists in the world right now.
+    bool made() const;
+
+protected:
+    Joint();
+    void onLiveChanged(bool live) override;
+    void remake();
+
+    std::unique_ptr<JointState> state_;
+
+private:
+    friend class PhysicsWorld;
+    Ref<RigidBody> connected_;
+    Vec2 anchor_;
+    Vec2 connectedAnchor_;
+    bool hasConnectedAnchor_ = false;
+};
+
+// Pins this object's body to another body (or to the world when none) at a point; a motor
+// drives the relative angle, limits bound it. Contacts between the two bodies are off. The
+// connected anchor is worked out from the pose at the moment the joint is made unless one is
+// given.
+class HingeJoint : public Joint {
+public:
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool on);
     JointMotor motor() const { return motor_; }
@@ -183,49 +211,26 @@ public:
     void setLimits(JointLimits l);
     float jointAngle() const;  // degrees
 
-protected:
-    void onLiveChanged(bool live) override;
-
 private:
     friend class PhysicsWorld;
-    Ref<RigidBody> connected_;
-    Vec2 anchor_;
-    Vec2 connectedAnchor_;
-    bool hasConnectedAnchor_ = false;
     bool useMotor_ = false;
     JointMotor motor_;
     bool useLimits_ = false;
     JointLimits limits_;
-    std::unique_ptr<JointState> state_;
 };
 
 // A rope-like link: the anchors may come closer but never further apart than `distance`.
-// The two bodies keep colliding with each other.
-class DistanceJoint : public Component {
+// The two bodies keep colliding with each other. The connected anchor defaults to the
+// connected object's origin.
+class DistanceJoint : public Joint {
 public:
-    DistanceJoint();
-    ~DistanceJoint() override;
-
-    Ref<RigidBody> connectedBody() const { return connected_; }
-    void setConnectedBody(RigidBody* b);
-    Vec2 anchor() const { return anchor_; }  // local to this object
-    void setAnchor(Vec2 a);
-    Vec2 connectedAnchor() const { return connectedAnchor_; }  // local to the connected object
-    void setConnectedAnchor(Vec2 a);
     // Maximum distance; when never set, the distance between the anchors when the joint is made.
     float distance() const { return distance_; }
     void setDistance(float d);
 
-protected:
-    void onLiveChanged(bool live) override;
-
 private:
     friend class PhysicsWorld;
-    Ref<RigidBody> connected_;
-    Vec2 anchor_;
-    Vec2 connectedAnchor_;
     float distance_ = -1;
-    std::unique_ptr<JointState> state_;
 };
 
 // The scene's physics world (one per scene). Contact and trigger events raised during a step

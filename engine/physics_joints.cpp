@@ -21,11 +21,6 @@ JointMotor sane(JointMotor m) {
     return m;
 }
 
-// A joint whose anchors or partner changed is made again, if it exists in a world.
-void remake(const std::unique_ptr<JointState>& s) {
-    if (s && s->world) s->world->remakeJoint(*s);
-}
-
 void wake(b2Joint* j) {
     j->GetBodyA()->SetAwake(true);
     j->GetBodyB()->SetAwake(true);
@@ -114,11 +109,12 @@ bool PhysicsWorld::makeJoint(JointState& s) {
     s.joint.reset();
     Component& j = *s.owner;
     const GameObject& obj = j.gameObject();
+    auto& joint = static_cast<Joint&>(j);
     auto* hinge = dynamic_cast<HingeJoint*>(&j);
     auto* dist = hinge ? nullptr : static_cast<DistanceJoint*>(&j);
     BodyState* own = nearestBody(obj);
     if (!own) return false;
-    const Ref<RigidBody>& connRef = hinge ? hinge->connected_ : dist->connected_;
+    const Ref<RigidBody>& connRef = joint.connected_;
     b2Body* other = nullptr;
     const GameObject* otherObj = nullptr;
     if (connRef.id() != 0) {
@@ -135,8 +131,8 @@ bool PhysicsWorld::makeJoint(JointState& s) {
     auto onOther = [&](Vec2 local) { return otherObj ? otherObj->transformPoint(local) : local; };
 
     if (hinge) {
-        Vec2 anchorW = obj.transformPoint(hinge->anchor_);
-        Vec2 connW = hinge->hasConnectedAnchor_ ? onOther(hinge->connectedAnchor_) : anchorW;
+        Vec2 anchorW = obj.transformPoint(joint.anchor_);
+        Vec2 connW = joint.hasConnectedAnchor_ ? onOther(joint.connectedAnchor_) : anchorW;
         if (!isFinite(anchorW) || !isFinite(connW)) return false;
         b2RevoluteJointDef d;
         d.bodyA = other;
@@ -158,8 +154,8 @@ bool PhysicsWorld::makeJoint(JointState& s) {
         return true;
     }
 
-    Vec2 anchorW = obj.transformPoint(dist->anchor_);
-    Vec2 connW = onOther(dist->connectedAnchor_);
+    Vec2 anchorW = obj.transformPoint(joint.anchor_);
+    Vec2 connW = onOther(joint.connectedAnchor_);
     if (!isFinite(anchorW) || !isFinite(connW)) return false;
     if (!(std::isfinite(dist->distance_) && dist->distance_ >= 0)) dist->distance_ = distance(anchorW, connW);
     b2DistanceJointDef d;
@@ -178,33 +174,42 @@ bool PhysicsWorld::makeJoint(JointState& s) {
     return true;
 }
 
-// ---- HingeJoint ---------------------------------------------------------------------------
+// ---- Joint --------------------------------------------------------------------------------
 
-HingeJoint::HingeJoint() = default;
+Joint::Joint() = default;
 
-HingeJoint::~HingeJoint() {
+Joint::~Joint() {
     if (state_ && state_->world) state_->world->jointDestroyed(*state_);
 }
 
-void HingeJoint::onLiveChanged(bool live) { physicsOf(*this).jointLive(*this, state_, live); }
+void Joint::onLiveChanged(bool live) { physicsOf(*this).jointLive(*this, state_, live); }
 
-void HingeJoint::setConnectedBody(RigidBody* b) {
-    connected_ = b;
-    remake(state_);
+// A joint whose anchors or partner changed is made again, if it exists in a world.
+void Joint::remake() {
+    if (state_ && state_->world) state_->world->remakeJoint(*state_);
 }
 
-void HingeJoint::setAnchor(Vec2 a) {
+bool Joint::made() const { return state_ && state_->joint; }
+
+void Joint::setConnectedBody(RigidBody* b) {
+    connected_ = b;
+    remake();
+}
+
+void Joint::setAnchor(Vec2 a) {
     if (!isFinite(a)) return;
     anchor_ = a;
-    remake(state_);
+    remake();
 }
 
-void HingeJoint::setConnectedAnchor(Vec2 a) {
+void Joint::setConnectedAnchor(Vec2 a) {
     if (!isFinite(a)) return;
     connectedAnchor_ = a;
     hasConnectedAnchor_ = true;
-    remake(state_);
+    remake();
 }
+
+// ---- HingeJoint ---------------------------------------------------------------------------
 
 void HingeJoint::setUseMotor(bool on) {
     useMotor_ = on;
@@ -241,31 +246,6 @@ float HingeJoint::jointAngle() const {
 }
 
 // ---- DistanceJoint ------------------------------------------------------------------------
-
-DistanceJoint::DistanceJoint() = default;
-
-DistanceJoint::~DistanceJoint() {
-    if (state_ && state_->world) state_->world->jointDestroyed(*state_);
-}
-
-void DistanceJoint::onLiveChanged(bool live) { physicsOf(*this).jointLive(*this, state_, live); }
-
-void DistanceJoint::setConnectedBody(RigidBody* b) {
-    connected_ = b;
-    remake(state_);
-}
-
-void DistanceJoint::setAnchor(Vec2 a) {
-    if (!isFinite(a)) return;
-    anchor_ = a;
-    remake(state_);
-}
-
-void DistanceJoint::setConnectedAnchor(Vec2 a) {
-    if (!isFinite(a)) return;
-    connectedAnchor_ = a;
-    remake(state_);
-}
 
 void DistanceJoint::setDistance(float d) {
     if (!std::isfinite(d) || d < 0) return;
