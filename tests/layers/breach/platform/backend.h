@@ -1,0 +1,2 @@
+// A backend that includes game code: refused.
+#include "world/display.h"
