@@ -89,12 +89,6 @@ bool admob::interstitialLoaded() const {
     return ads && ads->isInterstitialLoaded(interstitial);
 }
 
-void admob::inspect(eng::Inspector& out) const {
-    out.field("interstitial", interstitial);
-    out.field("bannerView", bannerView);
-    out.field("loadGo", loadGo);
-    out.field("loadTimer", loadTimer);
-    out.field("canContinue", canContinue);
-}
+ENG_DEFINE_INSPECT(admob, ADMOB_FIELDS)
 
 }  // namespace game

@@ -5,18 +5,24 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 
 namespace eng { class AdsSdk; class Scene; }
 
 namespace game {
 
+// interstitial, bannerView: SDK handles, 0 until start. loadGo: a reload is due once loadTimer
+// passes the wait. canContinue: a phone, so the banner may be hidden and shown.
+#define ADMOB_FIELDS(X) \
+    X(int, interstitial, 0) \
+    X(int, bannerView, 0) \
+    X(bool, loadGo, false) \
+    X(float, loadTimer, 0) \
+    X(bool, canContinue, false)
+
 class admob : public eng::Behaviour {
 public:
-    int interstitial = 0;  // SDK handle; 0 until start
-    int bannerView = 0;
-    bool loadGo = false;   // a reload is due once loadTimer passes the wait
-    float loadTimer = 0;
-    bool canContinue = false;  // a phone: the banner may be hidden and shown
+    ADMOB_FIELDS(ENG_FIELD)
 
     // The admob on the scene's main camera, or null.
     static admob* of(eng::Scene& scene);

@@ -211,24 +211,6 @@ void stick::changeZombie2() { if (display* d = display::of(scene())) changeZombi
 void stick::changeZombie3() { if (display* d = display::of(scene())) changeZombie(d->zombie3Real, 3); }
 void stick::changeZombie4() { if (display* d = display::of(scene())) changeZombie(d->zombie4Real, 4); }
 
-void stick::inspect(eng::Inspector& out) const {
-    std::vector<const eng::GameObject*> parts;
-    for (size_t i = 0; i < childrens.size(); ++i) parts.push_back(part(i));
-    out.field("childrens", parts);
-    out.field("myCopy", myCopy ? myCopy->name : std::string());
-    out.field("healthBar", healthBar.get());
-    out.field("health", health);
-    out.field("joint", joint);
-    out.field("stay", stay);
-    out.field("stickSkin", stickSkin);
-    out.field("deathing", deathing);
-    out.field("deathingTimer", deathingTimer);
-    out.field("deathingCount", deathingCount);
-    out.field("mask", mask);
-    out.field("canMinus", canMinus);
-    out.field("puskaActive", puskaActive);
-    out.field("timer", timer);
-    out.field("timerCount", timerCount);
-}
+ENG_DEFINE_INSPECT(stick, STICK_FIELDS)
 
 }  // namespace game

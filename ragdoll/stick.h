@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/math.h"
 #include "engine/object.h"
 #include "engine/routine.h"
@@ -26,23 +27,26 @@ class AudioSource;
 
 namespace game {
 
+#define STICK_FIELDS(X) \
+    X(std::vector<eng::Ref<eng::Collider>>, childrens) \
+    X(eng::TemplatePtr, myCopy) \
+    X(eng::Ref<eng::GameObject>, healthBar) \
+    X(int, health, 10) \
+    X(bool, joint, true) \
+    X(bool, stay, true) \
+    X(int, stickSkin, 0) \
+    X(bool, deathing, false) \
+    X(float, deathingTimer, 0) \
+    X(int, deathingCount, 0) \
+    X(bool, mask, false) \
+    X(bool, canMinus, true) \
+    X(bool, puskaActive, false) \
+    X(bool, timer, false) \
+    X(float, timerCount, 0)
+
 class stick : public eng::Behaviour {
 public:
-    std::vector<eng::Ref<eng::Collider>> childrens;
-    eng::TemplatePtr myCopy;
-    eng::Ref<eng::GameObject> healthBar;
-    int health = 10;
-    bool joint = true;
-    bool stay = true;
-    int stickSkin = 0;
-    bool deathing = false;
-    float deathingTimer = 0;
-    int deathingCount = 0;
-    bool mask = false;
-    bool canMinus = true;
-    bool puskaActive = false;
-    bool timer = false;
-    float timerCount = 0;
+    STICK_FIELDS(ENG_FIELD)
 
     // A ragdoll body part by its tag ("telo1", "glava" or "stick").
     static bool isPart(const eng::GameObject* obj);

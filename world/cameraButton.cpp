@@ -192,14 +192,6 @@ void cameraButton::callShowInit() {
     d->adReady = false;
 }
 
-void cameraButton::inspect(eng::Inspector& out) const {
-    out.field("inventoryBG", inventoryBG.get());
-    out.field("bin", bin.get());
-    out.field("lineInventory", lineInventory.get());
-    out.field("invL1", invL1.get());
-    out.field("invL2", invL2.get());
-    out.field("invL3", invL3.get());
-    out.field("over", over);
-}
+ENG_DEFINE_INSPECT(cameraButton, CAMERA_BUTTON_FIELDS)
 
 }  // namespace game

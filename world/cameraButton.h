@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/object.h"
 #include "engine/render.h"
 
@@ -14,19 +15,27 @@ namespace game {
 
 class display;
 
+// moveSprites: pan off, pan on. img, cGreen, cRed, ropeSprites: the rope button's look.
+#define CAMERA_BUTTON_FIELDS(X) \
+    X(eng::Ref<eng::Image>, imageMove) \
+    X(Looks, moveSprites) \
+    X(eng::Ref<eng::GameObject>, inventoryBG) \
+    X(eng::Ref<eng::GameObject>, bin) \
+    X(eng::Ref<eng::GameObject>, lineInventory) \
+    X(eng::Ref<eng::GameObject>, invL1) \
+    X(eng::Ref<eng::GameObject>, invL2) \
+    X(eng::Ref<eng::GameObject>, invL3) \
+    X(eng::Ref<eng::Image>, img) \
+    X(eng::Color, cGreen) \
+    X(eng::Color, cRed) \
+    X(Looks, ropeSprites) \
+    X(bool, over, false)
+
 class cameraButton : public eng::Behaviour {
 public:
-    eng::Ref<eng::Image> imageMove;
-    std::array<eng::SpritePtr, 2> moveSprites;  // pan off, pan on
-    eng::Ref<eng::GameObject> inventoryBG;
-    eng::Ref<eng::GameObject> bin;
-    eng::Ref<eng::GameObject> lineInventory;
-    eng::Ref<eng::GameObject> invL1, invL2, invL3;
-    // The rope button's look.
-    eng::Ref<eng::Image> img;
-    eng::Color cGreen, cRed;
-    std::array<eng::SpritePtr, 2> ropeSprites;
-    bool over = false;
+    using Looks = std::array<eng::SpritePtr, 2>;
+
+    CAMERA_BUTTON_FIELDS(ENG_FIELD)
 
     void onPointerEnter() override { over = true; }
     void onPointerExit() override { over = false; }

@@ -45,12 +45,6 @@ bool over(const Ref<GameObject>& button) {
     return b && b->over;
 }
 
-std::vector<const GameObject*> names(const std::vector<Ref<GameObject>>& list) {
-    std::vector<const GameObject*> out;
-    out.reserve(list.size());
-    for (auto& r : list) out.push_back(r.get());
-    return out;
-}
 
 }  // namespace
 
@@ -185,39 +179,6 @@ void display::showAd() {
     }
 }
 
-void display::inspect(eng::Inspector& out) const {
-    out.field("zoomIn", zoomIn);
-    out.field("zoomOut", zoomOut);
-    out.field("move", move);
-    out.field("pressedMove", pressedMove);
-    out.field("pressedPos", pressedPos);
-    out.field("cameraPos", cameraPos);
-    out.field("globalGame", globalGame);
-    out.field("pressedInst", pressedInst.get());
-    out.field("globalList", names(globalList));
-    out.field("invPage", invPage);
-    out.field("inventoryIsEnabled", inventoryIsEnabled);
-    out.field("ropeMode", ropeMode);
-    out.field("preesedInstRope1", preesedInstRope1.get());
-    out.field("preesedInstRope2", preesedInstRope2.get());
-    out.field("ropeList", names(ropeList));
-    out.field("ropeList2", names(ropeList2));
-    out.field("bgs", names({bgs.begin(), bgs.end()}));
-    out.field("bgButton", bgButton.get());
-    out.field("orthSize", orthSize);
-    out.field("adTimer", adTimer);
-    out.field("adReady", adReady);
-    out.field("globalDetonate", globalDetonate.get());
-    out.field("globalDetonate2", globalDetonate2.get());
-    out.field("globalPetarda", globalPetarda.get());
-    out.field("globalPetarda2", globalPetarda2.get());
-    out.field("globalGunGo", globalGunGo.get());
-    out.field("globalBook", globalBook.get());
-    out.field("slowMotionGo", slowMotionGo);
-    out.field("slowMotionTimer", slowMotionTimer);
-    out.field("snowOn", snowOn);
-    out.field("camHeight", camHeight);
-    out.field("bannerHiden", bannerHiden);
-}
+ENG_DEFINE_INSPECT(display, DISPLAY_FIELDS)
 
 }  // namespace game

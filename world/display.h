@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/template.h"
@@ -25,63 +26,93 @@ namespace game {
 using eng::Ref;
 using eng::GameObject;
 
+// The fields, in their declared order:
+// zoom and pan (zoomIn ... cameraPos); this game's own store-page link; what the finger holds
+// and everything spawned (emptied only by delete-all; entries may name objects that are gone,
+// and readers treat those as absent); the inventory panel; the rope tool (ropeMode 0 off,
+// 1 tying, 2 cutting; rope i joins ropeList[i] to ropeList2[i]); the backgrounds and their
+// button; the zoom target (a camera half-height); the spawn swish's source; interstitial
+// pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
+// the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion;
+// the blood splash and explosion templates; the sounds (index 2: eating); the zoom buttons
+// (their cameraButton's `over` is read); the balloon; the camera's height; the things list.
+#define DISPLAY_FIELDS(X) \
+    X(bool, zoomIn, false) \
+    X(bool, zoomOut, false) \
+    X(bool, move, false) \
+    X(bool, pressedMove, false) \
+    X(eng::Vec2, pressedPos) \
+    X(eng::Vec2, cameraPos) \
+    X(std::string, globalGame) \
+    X(Ref<GameObject>, pressedInst) \
+    X(std::vector<Ref<GameObject>>, globalList) \
+    X(int, invPage, 1) \
+    X(bool, inventoryIsEnabled, true) \
+    X(int, ropeMode, 0) \
+    X(Ref<GameObject>, preesedInstRope1) \
+    X(Ref<GameObject>, preesedInstRope2) \
+    X(std::vector<Ref<GameObject>>, ropeList) \
+    X(std::vector<Ref<GameObject>>, ropeList2) \
+    X(std::shared_ptr<const eng::Material>, lineMaterial) \
+    X(Backgrounds, bgs) \
+    X(Ref<GameObject>, bgButton) \
+    X(float, orthSize, 0) \
+    X(Ref<eng::AudioSource>, audioSource) \
+    X(float, adTimer, 0) \
+    X(bool, adReady, false) \
+    X(Ref<GameObject>, globalDetonate) \
+    X(Ref<GameObject>, globalDetonate2) \
+    X(Ref<GameObject>, globalPetarda) \
+    X(Ref<GameObject>, globalPetarda2) \
+    X(Ref<GameObject>, globalGunGo) \
+    X(Ref<GameObject>, globalBook) \
+    X(Ref<GameObject>, detonateButton) \
+    X(Ref<GameObject>, detonate2Button) \
+    X(Ref<GameObject>, petardaButton) \
+    X(Ref<GameObject>, petarda2Button) \
+    X(Ref<GameObject>, raketniSistemButton) \
+    X(Ref<GameObject>, busButton) \
+    X(Ref<GameObject>, sankeButton) \
+    X(Ref<GameObject>, magnetButton) \
+    X(Ref<GameObject>, ventilatorButton) \
+    X(Ref<GameObject>, tenkButton) \
+    X(Ref<GameObject>, tenkMitraljezacButton) \
+    X(Ref<GameObject>, minobacacButton) \
+    X(Ref<GameObject>, lampaButton) \
+    X(Ref<GameObject>, zvucnikButton) \
+    X(Ref<GameObject>, phoneButton) \
+    X(Ref<GameObject>, vatrometButton) \
+    X(Ref<GameObject>, gunButton) \
+    X(Ref<GameObject>, bookButton) \
+    X(PhoneLooks, magnetOn) \
+    X(std::vector<eng::ClipPtr>, stickDead) \
+    X(eng::TemplatePtr, zombie1Real) \
+    X(eng::TemplatePtr, zombie2Real) \
+    X(eng::TemplatePtr, zombie3Real) \
+    X(eng::TemplatePtr, zombie4Real) \
+    X(bool, slowMotionGo, false) \
+    X(float, slowMotionTimer, 0) \
+    X(eng::TemplatePtr, krvObject) \
+    X(eng::TemplatePtr, explosion) \
+    X(std::vector<eng::ClipPtr>, sounds) \
+    X(bool, snowOn, false) \
+    X(Ref<GameObject>, zoomI) \
+    X(Ref<GameObject>, zoomO) \
+    X(eng::TemplatePtr, ballon) \
+    X(float, camHeight, 0) \
+    X(bool, bannerHiden, false) \
+    X(Ref<GameObject>, invList) \
+    X(InvLines, invLines) \
+    X(Ref<GameObject>, invBG) \
+    X(Ref<GameObject>, xButton)
+
 class display : public eng::Behaviour {
 public:
-    // Zoom and pan.
-    bool zoomIn = false;
-    bool zoomOut = false;
-    bool move = false;
-    bool pressedMove = false;
-    eng::Vec2 pressedPos;
-    eng::Vec2 cameraPos;
-    // This game's own store-page link for the running platform.
-    std::string globalGame;
-    // What the finger holds, and everything spawned (emptied only by delete-all). Entries may
-    // name objects that are gone; readers treat those as absent.
-    Ref<GameObject> pressedInst;
-    std::vector<Ref<GameObject>> globalList;
-    // Inventory panel.
-    int invPage = 1;
-    bool inventoryIsEnabled = true;
-    // Rope tool: 0 off, 1 tying, 2 cutting; rope i joins ropeList[i] to ropeList2[i].
-    int ropeMode = 0;
-    Ref<GameObject> preesedInstRope1, preesedInstRope2;
-    std::vector<Ref<GameObject>> ropeList, ropeList2;
-    std::shared_ptr<const eng::Material> lineMaterial;
-    // Backgrounds and their button.
-    std::array<Ref<GameObject>, 3> bgs;
-    Ref<GameObject> bgButton;
-    // Zoom target (camera half-height).
-    float orthSize = 0;
-    Ref<eng::AudioSource> audioSource;  // the spawn swish
-    // Interstitial pacing.
-    float adTimer = 0;
-    bool adReady = false;
-    // Action object slots and the action buttons (declaration order matters to
-    // otherButtonsOff).
-    Ref<GameObject> globalDetonate, globalDetonate2, globalPetarda, globalPetarda2, globalGunGo, globalBook;
-    Ref<GameObject> detonateButton, detonate2Button, petardaButton, petarda2Button, raketniSistemButton,
-        busButton, sankeButton, magnetButton, ventilatorButton, tenkButton, tenkMitraljezacButton,
-        minobacacButton, lampaButton, zvucnikButton, phoneButton, vatrometButton, gunButton, bookButton;
-    std::array<eng::SpritePtr, 2> magnetOn;
-    std::vector<eng::ClipPtr> stickDead;  // ragdoll cries: index 0 or 1
-    eng::TemplatePtr zombie1Real, zombie2Real, zombie3Real, zombie4Real;
-    // Slow motion.
-    bool slowMotionGo = false;
-    float slowMotionTimer = 0;
-    eng::TemplatePtr krvObject;  // blood splash
-    eng::TemplatePtr explosion;  // explosion effect
-    std::vector<eng::ClipPtr> sounds;  // index 2: eating
-    bool snowOn = false;
-    Ref<GameObject> zoomI, zoomO;  // zoom buttons (their cameraButton's `over` is read)
-    eng::TemplatePtr ballon;
-    // Camera.
-    float camHeight = 0;
-    bool bannerHiden = false;
-    // Things list overlay.
-    Ref<GameObject> invList;
-    std::array<Ref<GameObject>, 2> invLines;
-    Ref<GameObject> invBG, xButton;
+    using Backgrounds = std::array<Ref<GameObject>, 3>;
+    using PhoneLooks = std::array<eng::SpritePtr, 2>;
+    using InvLines = std::array<Ref<GameObject>, 2>;
+
+    DISPLAY_FIELDS(ENG_FIELD)
 
     // The scene's controller: on the main camera's object; null when the scene has none.
     static display* of(eng::Scene& scene);
