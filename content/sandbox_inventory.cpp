@@ -13,6 +13,7 @@
 #include "tools/createInstance.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
+#include "world/panel_layout.h"
 
 namespace content::sandbox {
 
@@ -20,13 +21,12 @@ namespace {
 
 constexpr eng::Color kPanelColour{0.1f, 0.12f, 0.17f, 0.86f};
 constexpr eng::Color kSlotColour{1, 1, 1, 0.14f};
-// Where the strip sits while open on page 1 (the panel starts open there).
-constexpr float kStripOpenY = 12;
+namespace panel = game::panel;
 // Page tops meet the strip's lower edge for that page; page bottoms stop above the bin's place
 // for the page, with room for the bin to swell while something is dragged over it.
-constexpr float kPageTop[3] = {12 - kPanelStripHeight, -54.5f - kPanelStripHeight, -39 - kPanelStripHeight};
 constexpr float kBinClearance = 85;
-constexpr float kPageBottom[3] = {-395 + kBinClearance, -720 + kBinClearance, -640 + kBinClearance};
+constexpr float pageTop(int page) { return panel::place(page).panelY - kPanelStripHeight; }
+constexpr float pageBottom(int page) { return panel::place(page).binY + kBinClearance; }
 constexpr float kSlotAspect = 1.18f;  // height / width: icon over its name
 
 struct Grid {
@@ -79,9 +79,9 @@ Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<C
     Panel panel;
     // The pages first, so that the strip draws over their upper edge.
     for (int p = 0; p < 3; ++p) {
-        float height = kPageTop[p] - kPageBottom[p];
+        float height = pageTop(p + 1) - pageBottom(p + 1);
         eng::GameObject& page = uiElement(scene, nullptr, "invL" + std::to_string(p + 1), kTop,
-                                          {kPanelX, kPageTop[p]}, {kPanelWidth, height});
+                                          {kPanelX, pageTop(p + 1)}, {kPanelWidth, height});
         uiImage(page, nullptr, kPanelColour);
         std::vector<const CatalogueEntry*> mine;
         for (const CatalogueEntry& row : rows)
@@ -95,7 +95,7 @@ Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<C
         panel.pages[p] = &page;
     }
 
-    eng::GameObject& strip = uiElement(scene, nullptr, "inventoryBG", kTop, {kPanelX, kStripOpenY},
+    eng::GameObject& strip = uiElement(scene, nullptr, "inventoryBG", kTop, {kPanelX, panel::place(1).panelY},
                                        {kPanelWidth, kPanelStripHeight});
     uiImage(strip, nullptr, kPanelColour);
     panel.inventoryBG = &strip;

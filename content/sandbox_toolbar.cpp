@@ -6,6 +6,7 @@
 #include "engine/ui.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
+#include "world/panel_layout.h"
 
 namespace content::sandbox {
 
@@ -75,7 +76,7 @@ void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin) {
             // The bin rides under the panel: same anchoring, heights from the panel's state.
             r->anchorMin = r->anchorMax = {0.5f, 1};
             r->pivot = {0.5f, 0.5f};
-            r->anchoredPosition = {kPanelX, -395};
+            r->anchoredPosition = {kPanelX, game::panel::place(1).binY};
         }
     for (auto* cb : scene.canvasObject().getInHierarchy<game::cameraButton>()) {
         cb->inventoryBG = panel.inventoryBG;

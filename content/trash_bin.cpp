@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "tools/bin.h"
+#include "world/panel_layout.h"
 
 namespace content {
 
@@ -33,7 +34,7 @@ void buildTrashBin(eng::Scene& scene) {
     auto& rect = ui.add<eng::UIRect>();
     rect.anchorMin = rect.anchorMax = {0.5f, 1};
     rect.sizeDelta = kBinSize;
-    rect.anchoredPosition = {0, -395};
+    rect.anchoredPosition = {0, game::panel::place(1).binY};
     ui.add<eng::Image>().sprite = binSprite();
     auto& b = ui.add<game::bin>();
 

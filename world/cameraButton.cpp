@@ -8,6 +8,7 @@
 #include "engine/settings.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/panel_layout.h"
 
 namespace game {
 
@@ -15,12 +16,6 @@ namespace {
 
 // A press moves the zoom target this far from where the camera is now.
 constexpr float kZoomPressStep = 1.3f;
-
-// Anchored heights of the panel and the bin, by page (index 0: closed).
-struct PanelPlace {
-    float panelY, binY;
-};
-constexpr PanelPlace kPanelPlaces[4] = {{63, -136}, {12, -395}, {-54.5f, -720}, {-39, -640}};
 
 eng::UIRect* rectOf(const eng::Ref<eng::GameObject>& o) {
     eng::GameObject* g = o.get();
@@ -101,7 +96,7 @@ eng::GameObject* cameraButton::pageObject(int page) const {
 
 void cameraButton::placePanel(int page, float panelX, float binX) {
     if (page < 0 || page > 3) return;
-    const PanelPlace& place = kPanelPlaces[page];
+    const panel::Place& place = panel::place(page);
     if (eng::UIRect* r = rectOf(inventoryBG)) r->anchoredPosition = {panelX, place.panelY};
     if (eng::UIRect* r = rectOf(bin)) r->anchoredPosition = {binX, place.binY};
 }
