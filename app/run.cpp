@@ -6,7 +6,11 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
 #include "engine/script.h"
+#include "engine/ui.h"
 #include "platform/sdl/event_input.h"
 
 namespace app {
@@ -16,6 +20,12 @@ namespace {
 constexpr float kFixedFrame = 1.0f / 60.0f;
 // A frame longer than this (a breakpoint, a dragged window) counts as this long.
 constexpr float kLongestFrame = 0.1f;
+
+// Presses the UI button on the active object of that name, if there is one.
+void pressButton(eng::Game& game, const std::string& name) {
+    if (eng::GameObject* o = game.scene().find(name))
+        if (auto* b = o->get<eng::Button>()) b->press();
+}
 
 int error(const std::string& message) {
     std::fprintf(stderr, "sandbox: %s\n", message.c_str());
@@ -109,6 +119,10 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
             if (e.type == SDL_QUIT) running = false;
             if (e.type == SDL_KEYDOWN && !e.key.repeat) {
                 if (e.key.keysym.sym == SDLK_F11) video->toggleFullscreen();
+                // Space pauses and resumes, the right arrow steps a paused world: the same as
+                // the toolbar's buttons, pressed for the player.
+                if (e.key.keysym.sym == SDLK_SPACE) pressButton(game, "Pause");
+                if (e.key.keysym.sym == SDLK_RIGHT) pressButton(game, "Step");
                 if (e.key.keysym.sym == SDLK_ESCAPE) {
                     // Esc is the phone's back button: the sandbox goes back to the menu, the
                     // menu closes the game.
@@ -123,7 +137,8 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = std::min(float(double(now - last) / ticks), kLongestFrame);
         last = now;
-        b.ads->update(dt);
+        // The demo SDK's own clock stands still with the world.
+        b.ads->update(game.scene().clock().paused() ? 0 : dt);
         game.frame(dt);
         render(*video, b, game, list);
         if (frame == shotFrame && !o.screenshot.empty() && !video->savePng(o.screenshot, &why))

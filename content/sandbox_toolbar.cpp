@@ -68,6 +68,21 @@ void buildToolbar(eng::Scene& scene, game::display& disp) {
     auto& bg = next("BgButton", emojiSprite(U'\U0001F5BC'), &game::cameraButton::OnClickBg);
     disp.bgButton = bg.gameObject();
     next("ThingsButton", emojiSprite(U'\U0001F4D6'), &game::cameraButton::OnClickThingsButton);
+
+    // Pause, and beside it the step button that only shows while the world is paused.
+    eng::Vec2 at{kMargin, -kMargin - float(row) * (kButton + kGap)};
+    auto& pause = toolButton(scene, nullptr, "Pause", kTopLeft, at, {kButton, kButton}, nullptr,
+                             &game::cameraButton::onPauseClick);
+    pause.pauseSprites = {pauseSprite(false), pauseSprite(true)};
+    {
+        eng::GameObject& i = uiElement(scene, &pause.gameObject(), "Icon", kStretch, {0, 0}, {-24, -24});
+        i.get<eng::UIRect>()->raycastTarget = false;
+        pause.pauseImage = uiImage(i, pause.pauseSprites[0], eng::Color::white());
+    }
+    auto& step = toolButton(scene, nullptr, "Step", kTopLeft, {at.x + kButton + kGap, at.y}, {kButton, kButton},
+                            stepSprite(), &game::cameraButton::onStepClick);
+    step.gameObject().setActive(false);
+    pause.stepButton = step.gameObject();
 }
 
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin) {

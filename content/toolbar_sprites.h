@@ -19,3 +19,12 @@ eng::SpritePtr ropeSprite(int index);
 eng::SpritePtr arrowSprite();
 
 }  // namespace content
+
+namespace content {
+
+// The pause button: two bars while the world runs, a play triangle while it is paused.
+eng::SpritePtr pauseSprite(bool paused);
+// The step button: one frame on.
+eng::SpritePtr stepSprite();
+
+}  // namespace content

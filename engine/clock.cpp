@@ -23,6 +23,13 @@ void Clock::setFixedDeltaTime(float s) {
 int Clock::beginFrame(float unscaledDt) {
     // A backend hiccup (clock jump, NaN) must never reach the simulation.
     if (!std::isfinite(unscaledDt) || unscaledDt < 0) unscaledDt = 0;
+    if (paused_ && !stepPending_) {
+        unscaledDt_ = unscaledDt;
+        deltaTime_ = 0;
+        ++frames_;
+        return 0;
+    }
+    stepPending_ = false;
     unscaledDt_ = unscaledDt;
     deltaTime_ = unscaledDt * timeScale_;
     time_ += deltaTime_;

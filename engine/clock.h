@@ -21,6 +21,13 @@ public:
     void setFixedDeltaTime(float s); // at least 0.0001
     int maxStepsPerFrame = 8;
 
+    // A paused clock stands still: frames go on (the camera and the UI still work) but they
+    // carry no game time and no physics steps, whatever the time scale says. stepOnce lets the
+    // next frame run as an ordinary one.
+    bool paused() const { return paused_; }
+    void setPaused(bool on) { paused_ = on; stepPending_ = false; }
+    void stepOnce() { if (paused_) stepPending_ = true; }
+
     // Engine side: starts a frame of the given wall-clock length; returns how many physics
     // steps are due.
     int beginFrame(float unscaledDt);
@@ -30,6 +37,7 @@ private:
     double time_ = 0, unscaledTime_ = 0;
     long frames_ = 0;
     float timeScale_ = 1, fixedDt_ = 0.02f;
+    bool paused_ = false, stepPending_ = false;
     double accumulator_ = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "world/cameraButton.h"
 
+#include "engine/clock.h"
+
 #include "ads/admob.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
@@ -163,6 +165,15 @@ void cameraButton::OnClickXButton() {
     setActive(d->invBG, false);
     gameObject().setActive(false);
 }
+
+void cameraButton::onPauseClick() {
+    eng::Clock& c = clock();
+    c.setPaused(!c.paused());
+    if (eng::Image* image = pauseImage.get()) image->sprite = pauseSprites[c.paused() ? 1 : 0];
+    if (eng::GameObject* step = stepButton.get()) step->setActive(c.paused());
+}
+
+void cameraButton::onStepClick() { clock().stepOnce(); }
 
 void cameraButton::OnClickThingsButton() {
     callShowInit();

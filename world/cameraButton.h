@@ -16,6 +16,8 @@ namespace game {
 class display;
 
 // moveSprites: pan off, pan on. img, cGreen, cRed, ropeSprites: the rope button's look.
+// pauseImage, pauseSprites (running, paused), stepButton: the pause button's picture and looks,
+// and the step button it shows while the world is paused.
 #define CAMERA_BUTTON_FIELDS(X) \
     X(eng::Ref<eng::Image>, imageMove) \
     X(Looks, moveSprites) \
@@ -29,7 +31,10 @@ class display;
     X(eng::Color, cGreen) \
     X(eng::Color, cRed) \
     X(Looks, ropeSprites) \
-    X(bool, over, false)
+    X(bool, over, false) \
+    X(eng::Ref<eng::Image>, pauseImage) \
+    X(Looks, pauseSprites) \
+    X(eng::Ref<eng::GameObject>, stepButton)
 
 class cameraButton : public eng::Behaviour {
 public:
@@ -52,6 +57,10 @@ public:
     void OnClickBg();
     void OnClickXButton();
     void OnClickThingsButton();
+    // Stops the world (or lets it go on) and shows the step button while it is stopped; the
+    // step button runs one frame of the stopped world.
+    void onPauseClick();
+    void onStepClick();
     // Shows an interstitial when one is due and loaded (never in the desktop editor).
     void callShowInit();
 
