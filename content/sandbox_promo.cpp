@@ -14,13 +14,13 @@ namespace content::sandbox {
 
 namespace {
 constexpr float kMargin = 16;
-constexpr eng::Vec2 kCardSize{340, 292};
+constexpr eng::Vec2 kCardSize{340, 286};
 constexpr eng::Vec2 kFrameSize{316, 206};
 constexpr eng::Vec2 kPictureSize{300, 190};
 constexpr float kFrameTop = 12;
 constexpr eng::Color kCardColour{0.08f, 0.1f, 0.14f, 0.85f};
 constexpr eng::Color kFrameColour = eng::Color::hex(0xf2b53a);
-constexpr float kLabelSize = 30;
+constexpr float kLabelSize = 26;
 
 eng::SpritePtr frameSprite() {
     static const eng::SpritePtr s = [] {
