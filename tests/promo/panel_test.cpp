@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <map>
 #include <mutex>
@@ -18,6 +17,7 @@
 #include "platform/http/curl_http.h"
 #include "platform/sdl/image_decoder.h"
 #include "platform/sdl/sdl_handles.h"
+#include "tests/support/local_http_server.h"
 #include "tests/support/scenario.h"
 
 namespace {
@@ -45,32 +45,7 @@ std::string promoText(const std::string& url1, const std::string& img1, const st
 // Serves whatever a test puts under a path; "/slow" answers after two seconds.
 class LocalServer {
 public:
-    LocalServer() {
-        server_.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            if (req.path == "/slow") {
-                for (int i = 0; i < 100 && !stopping_; ++i) std::this_thread::sleep_for(20ms);
-                res.set_content("late", "text/plain");
-                return;
-            }
-            std::lock_guard lock(mutex_);
-            auto it = files_.find(req.path);
-            if (it == files_.end()) {
-                res.status = 404;
-                res.set_content("no such thing", "text/plain");
-                return;
-            }
-            res.set_content(it->second.body, it->second.type);
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~LocalServer() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+    std::string url(const std::string& path) const { return server_.url(path); }
     void put(const std::string& path, std::string body, const char* type = "text/plain") {
         std::lock_guard lock(mutex_);
         files_[path] = {std::move(body), type};
@@ -80,15 +55,30 @@ public:
     }
 
 private:
+    void answer(const httplib::Request& req, httplib::Response& res, const LocalHttpServer& self) {
+        if (req.path == "/slow") {
+            for (int i = 0; i < 100 && !self.stopping(); ++i) std::this_thread::sleep_for(20ms);
+            res.set_content("late", "text/plain");
+            return;
+        }
+        std::lock_guard lock(mutex_);
+        auto it = files_.find(req.path);
+        if (it == files_.end()) {
+            res.status = 404;
+            res.set_content("no such thing", "text/plain");
+            return;
+        }
+        res.set_content(it->second.body, it->second.type);
+    }
+
     struct File {
         std::string body, type;
     };
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stopping_{false};
     std::mutex mutex_;
     std::map<std::string, File> files_;
+    LocalHttpServer server_{[this](httplib::Server& s, const LocalHttpServer& self) {
+        s.Get(R"(/(.*))", [this, &self](const httplib::Request& req, httplib::Response& res) { answer(req, res, self); });
+    }};  // last: it answers from the members above
 };
 
 // The real HTTP service, with every request the game makes written down.
@@ -200,15 +190,19 @@ TEST_F(PromoPanel, ShowsThePictureOfTheOtherGameAndATapOpensItsLink) {
         const char* shownPicture;
         int width, height;
         std::string opened;
+        size_t padTo = 0;  // the text's length, with spaces after the markers
     } cases[] = {
         {"first pair promotes another game", kOtherGame, "/wide.png", 120, 60, kOtherGame},
         {"first pair is this game: the second is shown", kOwnStore, "/tall.png", 50, 90, kThirdGame},
+        {"a text of exactly the cap", kOtherGame, "/wide.png", 120, 60, kOtherGame, game::loadPicture::kMaxTextBytes},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         recorder_.clear();
-        server_.put("/promo.txt",
-                    "New this week!\n" + promoText(c.url1, server_.url("/wide.png"), kThirdGame, server_.url("/tall.png")));
+        std::string body =
+            "New this week!\n" + promoText(c.url1, server_.url("/wide.png"), kThirdGame, server_.url("/tall.png"));
+        if (body.size() < c.padTo) body.resize(c.padTo, ' ');
+        server_.put("/promo.txt", body);
         auto s = start("/promo.txt");
         EXPECT_EQ(looks(*s), kHidden);
         // Taps before the picture arrives do nothing.
@@ -253,8 +247,9 @@ TEST_F(PromoPanel, EveryFailureLeavesThePanelHiddenAndTapsDoNothing) {
         {"the text is over its cap", text(kOtherGame, "/wide.png") + std::string(game::loadPicture::kMaxTextBytes, ' '),
          "/promo.txt", 1},
         {"the text has no markers", "<html>hello</html>", "/promo.txt", 1},
+        // Counting from "position -1" would cut from the tenth byte: a well-formed link here.
         {"the start marker is missing",
-         "0123456789KRAJ!!!POCETAK2!!!" + server_.url("/wide.png") + "KRAJ2!!!POCETAK3!!!" + kThirdGame +
+         "Visit us:" + kOtherGame + "KRAJ!!!POCETAK2!!!" + server_.url("/wide.png") + "KRAJ2!!!POCETAK3!!!" + kThirdGame +
              "KRAJ3!!!POCETAK4!!!" + server_.url("/tall.png") + "KRAJ4!!!",
          "/promo.txt", 1},
         {"the picture is missing", text(kOtherGame, "/gone.png"), "/promo.txt", 2},
