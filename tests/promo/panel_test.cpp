@@ -291,6 +291,18 @@ TEST_F(PromoPanel, FramesGoOnWhileTheServerIsSlow) {
     EXPECT_EQ(looks(*s), kHidden);
 }
 
+// Each start of the sandbox asks once; leaving it mid-download ends the routine with the scene.
+TEST_F(PromoPanel, EachStartOfTheSandboxAsksOnceAndLeavingMidDownloadIsSafe) {
+    auto s = start("/slow");
+    s->step(3);
+    s->game().loadSceneNow(0);
+    s->step(3);
+    s->game().loadSceneNow(1);
+    settle(*s);
+    EXPECT_EQ(recorder_.urls, (std::vector<std::string>{server_.url("/slow"), server_.url("/slow")}));
+    EXPECT_EQ(looks(*s), kHidden);
+}
+
 TEST_F(PromoPanel, AddressByPlatformAndNoRequestWithoutOne) {
     struct Case {
         eng::PlatformId platform;
