@@ -65,7 +65,7 @@ TEST(PromoText, TextWithZeroBytesIsCutByPosition) {
     EXPECT_EQ(got.fields.urlPic1, std::string("a\0b", 3));
 }
 
-TEST(WebLink, OnlyHttpAndHttpsWithAHostAndNoControlCharacters) {
+TEST(PromoLink, OnlyHttpAndHttpsWithAHostAndNoControlCharacters) {
     struct Case {
         std::string link;
         bool ok;
