@@ -1,6 +1,6 @@
 // The pieces of the sandbox scene, built in this order by buildSandboxScene: the world, the
-// camera with its controllers, the inventory panel, the toolbar, the action buttons, the bin
-// and the things list on top.
+// camera with its controllers, the inventory panel, the toolbar, the action buttons, the bin,
+// the promotion card and the things list on top.
 #pragma once
 #include <vector>
 
@@ -32,6 +32,8 @@ Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<C
 void buildToolbar(eng::Scene& scene, game::display& disp);
 void buildActionButtons(eng::Scene& scene, game::display& disp);
 void buildThingsList(eng::Scene& scene, game::display& disp, const std::vector<CatalogueEntry>& rows);
+// The promotion card in the upper right corner, hidden until its picture has arrived.
+void buildPromotion(eng::Scene& scene);
 // Gives every cameraButton in the scene the panel and the bin.
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin);
 

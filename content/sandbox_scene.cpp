@@ -107,6 +107,7 @@ void buildSandboxScene(eng::Scene& scene) {
     sandbox::buildActionButtons(scene, disp);
     buildTrashBin(scene);
     sandbox::wirePanel(scene, panel, scene.find("bin"));
+    sandbox::buildPromotion(scene);
     sandbox::buildThingsList(scene, disp, rows);
 }
 

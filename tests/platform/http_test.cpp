@@ -2,77 +2,57 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
-#include <atomic>
 #include <chrono>
 #include <thread>
 
 #include "platform/http/curl_http.h"
+#include "tests/support/local_http_server.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class LocalServer {
-public:
-    LocalServer() {
-        server_.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content("POCETAK!!!hello", "text/plain");
+// The routes the download tests need.
+void addRoutes(httplib::Server& server, const LocalHttpServer& self) {
+    server.Get("/hello", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("POCETAK!!!hello", "text/plain");
+    });
+    server.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 404;
+        res.set_content("no such thing", "text/plain");
+    });
+    // Promises 1000 bytes, sends 10 and hangs up.
+    server.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
+            if (offset > 0) return false;
+            sink.write("0123456789", 10);
+            return false;
         });
-        server_.Get("/missing", [](const httplib::Request&, httplib::Response& res) {
-            res.status = 404;
-            res.set_content("no such thing", "text/plain");
-        });
-        // Promises 1000 bytes, sends 10 and hangs up.
-        server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
-            res.set_content_provider(1000, "text/plain", [](size_t offset, size_t, httplib::DataSink& sink) {
-                if (offset > 0) return false;
-                sink.write("0123456789", 10);
-                return false;
-            });
-        });
-        server_.Get("/slow", [this](const httplib::Request&, httplib::Response& res) {
-            for (int i = 0; i < 100 && !stopping_; ++i) std::this_thread::sleep_for(20ms);
-            res.set_content("late", "text/plain");
-        });
-        server_.Get(R"(/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
-        });
-        // Same body without a length up front, so only the running count can stop it.
-        server_.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
-            size_t total = std::stoul(req.matches[1]);
-            res.set_chunked_content_provider("text/plain", [total](size_t offset, httplib::DataSink& sink) {
-                if (offset >= total) {
-                    sink.done();
-                    return true;
-                }
-                std::string part(std::min<size_t>(64 * 1024, total - offset), 'y');
-                sink.write(part.data(), part.size());
+    });
+    server.Get("/slow", [&self](const httplib::Request&, httplib::Response& res) {
+        for (int i = 0; i < 100 && !self.stopping(); ++i) std::this_thread::sleep_for(20ms);
+        res.set_content("late", "text/plain");
+    });
+    server.Get(R"(/size/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(std::string(std::stoul(req.matches[1]), 'x'), "text/plain");
+    });
+    // Same body without a length up front, so only the running count can stop it.
+    server.Get(R"(/chunked/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+        size_t total = std::stoul(req.matches[1]);
+        res.set_chunked_content_provider("text/plain", [total](size_t offset, httplib::DataSink& sink) {
+            if (offset >= total) {
+                sink.done();
                 return true;
-            });
+            }
+            std::string part(std::min<size_t>(64 * 1024, total - offset), 'y');
+            sink.write(part.data(), part.size());
+            return true;
         });
-        server_.Get("/redirect-ftp", [](const httplib::Request&, httplib::Response& res) {
-            res.set_redirect("ftp://127.0.0.1/file");
-        });
-        port_ = server_.bind_to_any_port("127.0.0.1");
-        // Bound and listening already: connections wait in the backlog until accepted.
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        // stop() before the accept loop has started does nothing, and the join would then wait
-        // for ever: a test that needs no request would hang.
-        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
-    }
-    ~LocalServer() {
-        stopping_ = true;
-        server_.stop();
-        thread_.join();
-    }
-    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
-
-private:
-    httplib::Server server_;
-    int port_ = 0;
-    std::thread thread_;
-    std::atomic<bool> stopping_{false};
-};
+    });
+    server.Get("/redirect-ftp", [](const httplib::Request&, httplib::Response& res) {
+        res.set_redirect("ftp://127.0.0.1/file");
+    });
+}
 
 // Polls as the game does, once a "frame", with a generous limit so a stuck request fails the
 // test instead of hanging it.
@@ -89,7 +69,7 @@ bool eventually(F condition) {
 
 class HttpTest : public ::testing::Test {
 protected:
-    LocalServer server;
+    LocalHttpServer server{addRoutes};
 };
 
 TEST_F(HttpTest, TextArrivesWithNoError) {

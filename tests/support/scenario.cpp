@@ -40,6 +40,8 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     services_.settings = settings_.get();
     services_.mixer = &mixer_;
     services_.ads = &ads_;
+    services_.http = options_.http;
+    services_.images = options_.images;
     services_.config = options_.config;
     game_ = std::make_unique<eng::Game>(services_, content::gameScenes(), options_.seed);
     game_->input().setScreenSize({1280, 720});

@@ -28,6 +28,10 @@ struct ScenarioOptions {
     // Deployment values; the defaults give every key a harmless local value.
     std::map<std::string, std::string> config = defaultConfig();
     int scene = 1;
+    // Downloads and picture decoding, owned by the test; none by default, so the promotion
+    // panel asks nobody for anything.
+    eng::Http* http = nullptr;
+    eng::ImageDecoder* images = nullptr;
 
     static std::map<std::string, std::string> defaultConfig();
 };
