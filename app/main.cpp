@@ -4,8 +4,11 @@
 #include <exception>
 
 #include "app/backends.h"
+#include "app/monkey.h"
 #include "app/options.h"
 #include "app/run.h"
+#include "app/say.h"
+#include "app/script_file.h"
 #include "content/scenes.h"
 #include "engine/game.h"
 #include "platform/letterbox.h"
@@ -14,7 +17,8 @@ int main(int argc, char** argv) {
     std::string why;
     auto options = app::parseOptions(argc, argv, &why);
     if (!options) {
-        std::fprintf(stderr, "sandbox: %s\n%s", why.c_str(), app::usage());
+        app::say(why);
+        std::fputs(app::usage(), stderr);
         return 2;
     }
     if (options->help) {
@@ -25,20 +29,32 @@ int main(int argc, char** argv) {
         std::fputs(app::versionText(), stdout);
         return 0;
     }
+    if (!options->script.empty()) {
+        auto text = app::readScriptFile(options->script, &why);
+        if (!text) {
+            app::say(why);
+            return 2;
+        }
+        options->scriptText = std::move(*text);
+    }
+    // The monkey plays the sandbox unless told where else to start.
+    if (options->monkey && !options->sceneGiven) options->scene = 1;
     try {
         app::Backends backends(*options);
-        for (const auto& w : backends.warnings) std::fprintf(stderr, "sandbox: %s\n", w.c_str());
+        for (const auto& w : backends.warnings) app::say(w);
         eng::Game game(backends.services, content::gameScenes(), options->seed);
         if (options->scene >= game.sceneCount()) {
-            std::fprintf(stderr, "sandbox: --scene %d: there are %d scenes\n", options->scene, game.sceneCount());
+            app::say("--scene " + std::to_string(options->scene) + ": there are " + std::to_string(game.sceneCount()) +
+                     " scenes");
             return 2;
         }
         game.input().setScreenSize(platform::kLogicalSize);
         game.loadSceneNow(options->scene);
+        if (options->monkey) return app::runMonkey(*options, backends, game);
         return options->headless ? app::runHeadless(*options, backends, game)
                                  : app::runWindowed(*options, backends, game);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "sandbox: %s\n", e.what());
+        app::say(e.what());
         return 1;
     }
 }

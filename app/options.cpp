@@ -34,6 +34,10 @@ const char* usage() {
            "  --set KEY=VALUE        override a deployment setting\n"
            "  --ads none|demo        no advertising (default) or the desktop demo (acts as\n"
            "                         android unless --platform says otherwise)\n"
+           "  --monkey SEED          with --headless: random play for --frames N frames (default\n"
+           "                         3600) in the sandbox, checking the world after every frame\n"
+           "  --replay FILE          where --monkey writes the script of its run (by default only\n"
+           "                         when an invariant breaks, to monkey-SEED.txt)\n"
            "  --font FILE            text font (default DejaVu Sans)\n"
            "  --emoji-font FILE      colour emoji font (default Noto Color Emoji)\n"
            "Keys: F11 fullscreen, Esc back to the menu / quit from the menu.\n";
@@ -54,17 +58,22 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             o.version = true;
         } else if (a == "--headless") {
             o.headless = true;
-        } else if (a == "--frames" || a == "--seed" || a == "--scene") {
+        } else if (a == "--frames" || a == "--seed" || a == "--scene" || a == "--monkey") {
             const char* v = value();
             if (!v) return fail(std::string(a) + " needs a number");
-            bool ok = a == "--seed" ? number(v, o.seed) : number(v, a == "--frames" ? o.frames : o.scene);
-            if (!ok || (a != "--seed" && (a == "--frames" ? o.frames : o.scene) < 0))
+            bool ok = a == "--seed"     ? number(v, o.seed)
+                      : a == "--monkey" ? number(v, o.monkeySeed)
+                                        : number(v, a == "--frames" ? o.frames : o.scene);
+            if (!ok || ((a == "--frames" || a == "--scene") && (a == "--frames" ? o.frames : o.scene) < 0))
                 return fail(std::string(a) + ": not a number of the right kind: " + v);
-        } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--font" || a == "--emoji-font") {
+            if (a == "--scene") o.sceneGiven = true;
+            if (a == "--monkey") o.monkey = true;
+        } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--font" || a == "--emoji-font" ||
+                   a == "--replay") {
             const char* v = value();
             if (!v || !*v) return fail(std::string(a) + " needs a file or folder");
             (a == "--script" ? o.script : a == "--screenshot" ? o.screenshot : a == "--data-dir" ? o.dataDir
-                                        : a == "--font" ? o.font : o.emojiFont) = v;
+                                        : a == "--font" ? o.font : a == "--replay" ? o.replay : o.emojiFont) = v;
         } else if (a == "--platform") {
             const char* v = value();
             auto id = v ? platform::parsePlatformId(v) : std::nullopt;
@@ -87,6 +96,9 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         }
     }
     if (o.ads == "demo" && !o.platformGiven) o.platform = eng::PlatformId::Android;
+    if (o.monkey && !o.headless) return fail("--monkey needs --headless");
+    if (o.monkey && !o.script.empty()) return fail("--monkey plays on its own: no --script");
+    if (!o.replay.empty() && !o.monkey) return fail("--replay goes with --monkey");
     return o;
 }
 

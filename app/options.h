@@ -15,6 +15,7 @@ struct Options {
     bool headless = false;
     int frames = -1;  // -1: not given
     std::string script;
+    std::string scriptText;  // the script file's contents, read before the game starts
     std::string screenshot;
     uint64_t seed = 1;
     std::string dataDir;  // empty: the user's data folder
@@ -22,6 +23,11 @@ struct Options {
     eng::PlatformId platform = eng::PlatformId::Other;
     bool platformGiven = false;
     int scene = 0;
+    bool sceneGiven = false;
+    // --monkey SEED: random play with invariant checks (app/monkey.h).
+    bool monkey = false;
+    uint64_t monkeySeed = 0;
+    std::string replay;  // where the monkey writes the script of its run
     std::map<std::string, std::string> overrides;  // --set KEY=VALUE
     std::string ads = "none";
     std::string font, emojiFont;  // empty: the Debian font paths

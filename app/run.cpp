@@ -2,10 +2,8 @@
 
 #include <SDL.h>
 
-#include <cstdio>
-#include <fstream>
-#include <sstream>
-
+#include "app/say.h"
+#include "content/world_rules.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
@@ -17,7 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr float kFixedFrame = 1.0f / 60.0f;
 // A frame longer than this (a breakpoint, a dragged window) counts as this long.
 constexpr float kLongestFrame = 0.1f;
 
@@ -28,7 +25,7 @@ void pressButton(eng::Game& game, const std::string& name) {
 }
 
 int error(const std::string& message) {
-    std::fprintf(stderr, "sandbox: %s\n", message.c_str());
+    say(message);
     return 1;
 }
 
@@ -42,13 +39,10 @@ void render(platform::Video& video, Backends& b, eng::Game& game, eng::DrawList&
 // Runs the script if there is one; shots go through `shoot`.
 int runScript(const Options& o, eng::Game& game, const std::function<bool(const std::string&)>& shoot) {
     if (o.script.empty()) return 0;
-    std::ifstream in(o.script, std::ios::binary);
-    if (!in) return error("cannot read the script " + o.script);
-    std::stringstream text;
-    text << in.rdbuf();
-    eng::ScriptParse parsed = eng::parseScript(text.str());
+    eng::ScriptParse parsed = eng::parseScript(o.scriptText);
     if (!parsed.ok()) return error(o.script + ": line " + std::to_string(parsed.errorLine) + ": " + parsed.error);
     eng::ScriptRunner runner(game, kFixedFrame, shoot);
+    runner.setSpawner(content::scriptSpawn);
     std::string why;
     if (!runner.run(parsed.commands, &why)) return error(o.script + ": " + why);
     return 0;
@@ -75,10 +69,7 @@ int runHeadless(const Options& o, Backends& b, eng::Game& game) {
     };
     if (int rc = runScript(o, game, shoot)) return rc;
     int frames = o.frames >= 0 ? o.frames : (o.script.empty() ? 1 : 0);
-    for (int i = 0; i < frames; ++i) {
-        b.ads->update(kFixedFrame);
-        game.frame(kFixedFrame);
-    }
+    for (int i = 0; i < frames; ++i) game.frame(kFixedFrame);
     if (!o.screenshot.empty() && !shoot(o.screenshot)) return 1;
     return 0;
 }
@@ -137,8 +128,6 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
         Uint64 now = SDL_GetPerformanceCounter();
         float dt = std::min(float(double(now - last) / ticks), kLongestFrame);
         last = now;
-        // The demo SDK's own clock stands still with the world.
-        b.ads->update(game.scene().clock().paused() ? 0 : dt);
         game.frame(dt);
         render(*video, b, game, list);
         if (frame == shotFrame && !o.screenshot.empty() && !video->savePng(o.screenshot, &why))

@@ -7,6 +7,9 @@
 
 namespace app {
 
+// The frame time of a headless run (and of a script's `step`).
+inline constexpr float kFixedFrame = 1.0f / 60.0f;
+
 int runWindowed(const Options& options, Backends& backends, eng::Game& game);
 int runHeadless(const Options& options, Backends& backends, eng::Game& game);
 

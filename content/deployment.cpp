@@ -1,11 +1,16 @@
 #include "content/deployment.h"
 
 #include <algorithm>
-#include <fstream>
+#include <sstream>
+
+#include "engine/file_io.h"
 
 namespace content {
 
 namespace {
+
+// Far above any real deployment file; a larger one is a mistake or a trap (a link to a device).
+constexpr size_t kMaxFileBytes = 1 << 20;
 
 std::string trim(const std::string& s) {
     size_t b = s.find_first_not_of(" \t\r\n");
@@ -45,8 +50,12 @@ std::map<std::string, std::string> loadDeployment(const std::filesystem::path& d
     for (const auto& k : deploymentKeys()) out[k] = "";
 
     std::filesystem::path file = dataDir / "deployment.txt";
-    std::ifstream in(file);
-    if (in) {
+    std::string text, why;
+    eng::ReadStatus status = eng::readRegularFile(file, kMaxFileBytes, text, &why);
+    if (status != eng::ReadStatus::Ok && status != eng::ReadStatus::Missing)
+        warn(warnings, file.string() + " " + why + "; using the defaults");
+    if (status == eng::ReadStatus::Ok) {
+        std::istringstream in(text);
         std::string line;
         int number = 0;
         while (std::getline(in, line)) {

@@ -6,10 +6,12 @@
 #include "content/backgrounds.h"
 #include "content/catalogue.h"
 #include "content/sandbox_parts.h"
+#include "content/sandbox_room.h"
 #include "content/scenes.h"
 #include "content/sounds.h"
 #include "content/toolbar_sprites.h"
 #include "content/trash_bin.h"
+#include "content/world_rules.h"
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
@@ -26,10 +28,9 @@ namespace {
 // The camera starts looking at the floor with the banner showing under it.
 constexpr eng::Vec3 kCameraStart{0, -2.6f, -10};
 constexpr float kCameraHalfHeight = 5;
-// Walls just beyond what the widest view can show: pan limit 25 plus 10 half-heights at 16:9.
-constexpr float kWallX = 44;
-constexpr float kCeilingY = 60;
-constexpr float kWallThickness = 2;
+using room::kCeilingY;
+using room::kWallThickness;
+using room::kWallX;
 
 namespace names = game::names;
 
@@ -95,6 +96,7 @@ void buildSandboxScene(eng::Scene& scene) {
     camera.background = eng::Color::hex(0x3d8fd9);
     auto& disp = cameraObject.add<game::display>();
     cameraObject.add<game::admob>();
+    addWorldRules(cameraObject);
     auto& source = cameraObject.add<eng::AudioSource>();
 
     buildWorld(scene, disp);

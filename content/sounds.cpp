@@ -264,13 +264,30 @@ Samples click() {
     return out;
 }
 
+// A refused spawn: two low, soft-edged buzzes falling a little, the "uh-uh" of a game saying no.
+Samples refuse() {
+    const float len = 0.34f, buzz = 0.13f, gap = 0.19f;
+    Samples out(size_t(frames(len)));
+    Phase tone;
+    OnePole soft;
+    for (size_t i = 0; i < out.size(); ++i) {
+        float t = timeOf(int(i));
+        bool second = t >= gap;
+        float u = second ? t - gap : t;
+        float hz = second ? 180 : 220;
+        float env = u < buzz ? fade(u, buzz, 0.008f, 0.04f) : 0;
+        out[i] = soft.lowpass(square(tone.advance(hz), 0.5f), 1400) * env;
+    }
+    return out;
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> baseSounds() {
     return {
         {"cry1", cry1},   {"cry2", cry2},   {"swish", swish}, {"stab", stab},     {"gunshot", gunshot},
         {"explosion", explosion},           {"cannon", cannon}, {"zap", zap},   {"drill", drill},
-        {"eat", eat},     {"pop", pop},     {"splash", splash}, {"click", click},
+        {"eat", eat},     {"pop", pop},     {"splash", splash}, {"click", click}, {"refuse", refuse},
     };
 }
 

@@ -3,7 +3,8 @@
 // is silence, never a crash.
 //
 // Names: "cry1", "cry2" (ragdoll cries), "swish" (spawn), "stab", "gunshot", "explosion",
-// "cannon", "zap" (shocker), "drill", "eat", "pop" (balloon), "splash", "click" (UI).
+// "cannon", "zap" (shocker), "drill", "eat", "pop" (balloon), "splash", "click" (UI),
+// "refuse" (a spawn that cannot be).
 #pragma once
 #include <string>
 #include <vector>

@@ -47,6 +47,7 @@ int Clock::beginFrame(float unscaledDt) {
     // a step is kept.
     if (accumulator_ >= step - kStepSlack) accumulator_ = std::fmod(accumulator_, step);
     if (accumulator_ < 0) accumulator_ = 0;
+    stepsThisFrame_ = steps;
     return steps;
 }
 

@@ -20,6 +20,7 @@ public:
     float fixedDeltaTime() const { return fixedDt_; }
     void setFixedDeltaTime(float s); // at least 0.0001
     int maxStepsPerFrame = 8;
+    int stepsThisFrame() const { return stepsThisFrame_; }  // physics steps of the last frame
 
     // A paused clock stands still: frames go on (the camera and the UI still work) but they
     // carry no game time and no physics steps, whatever the time scale says. stepOnce lets the
@@ -36,6 +37,7 @@ private:
     float deltaTime_ = 0, unscaledDt_ = 0;
     double time_ = 0, unscaledTime_ = 0;
     long frames_ = 0;
+    int stepsThisFrame_ = 0;
     float timeScale_ = 1, fixedDt_ = 0.02f;
     bool paused_ = false, stepPending_ = false;
     double accumulator_ = 0;

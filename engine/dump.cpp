@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/inspect.h"
 #include "engine/scene.h"
+#include "engine/text.h"
 
 namespace eng {
 
@@ -27,27 +28,7 @@ void appendNumber(std::string& out, float v) {
     out += buf;
 }
 
-void appendString(std::string& out, std::string_view s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        default:
-            if (c < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", unsigned(c));
-                out += buf;
-            } else {
-                out += char(c);
-            }
-        }
-    }
-    out += '"';
-}
+void appendString(std::string& out, std::string_view s) { appendJsonString(out, s); }
 
 void appendName(std::string& out, const GameObject* o) {
     if (o && o->alive())

@@ -1,5 +1,8 @@
 #include "engine/game.h"
 
+#include "engine/ads_sdk.h"
+#include "engine/clock.h"
+
 namespace eng {
 
 Game::Game(Services& services, std::vector<SceneBuilder> scenes, uint64_t seed)
@@ -28,6 +31,9 @@ void Game::loadSceneNow(int index) {
 }
 
 void Game::frame(float unscaledDt) {
+    // The SDK's own clock advances with every frame, whoever drives the frames (the window, a
+    // headless run, a script's `step`), and stands still with a paused world.
+    if (services_.ads) services_.ads->update(scene_ && scene_->clock().paused() ? 0 : unscaledDt);
     input_.newFrame();
     if (scene_) scene_->frame(unscaledDt);
     if (pending_ >= 0) loadSceneNow(pending_);

@@ -27,7 +27,8 @@ public:
     void loadSceneNow(int index);
     int sceneIndex() const { return current_; }
 
-    // One frame: input phases, the scene's frame, any scene change asked for in it.
+    // One frame: the ads SDK's clock, input phases, the scene's frame, any scene change asked
+    // for in it.
     void frame(float unscaledDt);
     void draw(DrawList& out) const;
 

@@ -93,6 +93,8 @@ public:
     // The body this collider belongs to, or null when static.
     RigidBody* attachedRigidbody() const;
     bool overlapPoint(Vec2 world) const;
+    // The world box around this collider's shapes; false when it has none in the world.
+    bool worldBounds(Vec2& lower, Vec2& upper) const;
 
     // Engine side: the shapes changed (size, scale); rebuilds the fixtures.
     void shapeChanged();
@@ -252,6 +254,9 @@ public:
     virtual std::vector<Collider*> overlapCircle(Vec2 center, float radius) const = 0;
     // Live colliders containing the point, triggers included, in the order they were created.
     virtual std::vector<Collider*> overlapPoint(Vec2 point) const = 0;
+    // Live colliders whose shapes' bounding boxes overlap the box, triggers included, in the
+    // order they were created.
+    virtual std::vector<Collider*> overlapBox(Vec2 lower, Vec2 upper) const = 0;
 
     // Engine side, called by the scene.
     virtual void step(float dt) = 0;            // one Box2D step and transform write-back

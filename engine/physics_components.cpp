@@ -168,6 +168,14 @@ RigidBody* Collider::attachedRigidbody() const {
     return state_ && state_->attached ? state_->attached->owner : nullptr;
 }
 
+bool Collider::worldBounds(Vec2& lower, Vec2& upper) const {
+    b2AABB box;
+    if (!state_ || !state_->world || !state_->world->colliderBounds(*this, box)) return false;
+    lower = {box.lowerBound.x, box.lowerBound.y};
+    upper = {box.upperBound.x, box.upperBound.y};
+    return true;
+}
+
 bool Collider::overlapPoint(Vec2 world) const {
     if (!state_ || !state_->world || !isFinite(world)) return false;
     return state_->world->colliderOverlapsPoint(*this, world);

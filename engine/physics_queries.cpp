@@ -65,6 +65,40 @@ std::vector<Collider*> PhysicsWorld::overlapPoint(Vec2 point) const {
     return collidersOf(hits);
 }
 
+// The tight box of a fixture's shape where its body is now (the broad phase keeps fattened ones).
+static b2AABB fixtureBox(b2Fixture* f) {
+    b2AABB box;
+    f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
+    for (int i = 1; i < f->GetShape()->GetChildCount(); ++i) {
+        b2AABB child;
+        f->GetShape()->ComputeAABB(&child, f->GetBody()->GetTransform(), i);
+        box.Combine(child);
+    }
+    return box;
+}
+
+std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 lower, Vec2 upper) const {
+    if (!isFinite(lower) || !isFinite(upper) || lower.x > upper.x || lower.y > upper.y) return {};
+    flush();
+    b2AABB box;
+    box.lowerBound = {lower.x, lower.y};
+    box.upperBound = {upper.x, upper.y};
+    Candidates q;
+    world_->QueryAABB(&q, box);
+    std::vector<b2Fixture*> hits;
+    for (b2Fixture* f : q.found)
+        if (b2TestOverlap(box, fixtureBox(f))) hits.push_back(f);
+    return collidersOf(hits);
+}
+
+bool PhysicsWorld::colliderBounds(const Collider& c, b2AABB& out) const {
+    if (!c.state_ || c.state_->fixtures.empty()) return false;
+    flush();
+    out = fixtureBox(c.state_->fixtures.front());
+    for (b2Fixture* f : c.state_->fixtures) out.Combine(fixtureBox(f));
+    return true;
+}
+
 bool PhysicsWorld::colliderOverlapsPoint(const Collider& c, Vec2 point) const {
     if (!c.state_) return false;
     flush();

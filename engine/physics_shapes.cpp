@@ -18,6 +18,9 @@ constexpr float kMinRadius = 1e-4f;
 
 bool finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
+// Also false for NaN.
+bool withinReach(Vec2 p) { return std::fabs(p.x) <= kFarthest && std::fabs(p.y) <= kFarthest; }
+
 float hullArea(const std::vector<b2Vec2>& h) {
     float a = 0;
     for (size_t i = 1; i + 1 < h.size(); ++i) a += b2Cross(h[i] - h[0], h[i + 1] - h[0]);
@@ -95,6 +98,7 @@ std::vector<b2Vec2> convexHull(std::vector<b2Vec2> pts) {
 
 void colliderPieces(const Collider& c, Frame frame, std::vector<ShapePiece>& out) {
     const GameObject& obj = c.gameObject();
+    if (!withinReach(frame.position) || !withinReach(obj.position().xy())) return;
     Mapper map{obj, frame};
     Vec2 ls = obj.lossyScale();
     float radiusScale = std::max(std::fabs(ls.x), std::fabs(ls.y));

@@ -5,7 +5,8 @@
 //   touch began|moved|stationary|ended|cancelled world X Y  world units, through the camera
 //   press NAME            presses the UI button on the active object of that name
 //   step N                runs N frames
-//   spawn TEMPLATE X Y    spawns a template at a world point (depth 0)
+//   spawn TEMPLATE X Y    spawns a template at a world point (depth 0), or as the game's
+//                         spawner says (see ScriptRunner::setSpawner)
 //   dump FILE             writes the scene as JSON (see engine/dump.h)
 //   screenshot FILE       asks the backend for a PNG of the current frame
 //
@@ -22,6 +23,7 @@
 namespace eng {
 
 class Game;
+class Scene;
 
 struct ScriptCommand {
     enum class Kind { Touch, Press, Step, Spawn, Dump, Screenshot };
@@ -54,10 +56,17 @@ public:
     bool run(const std::vector<ScriptCommand>& commands, std::string* error);
     void stepFrames(int n);
 
+    // How `spawn` puts a thing into the world when the game has its own way (placement,
+    // registration, limits): returns an empty string, or why the thing was not spawned.
+    // Without one, `spawn` builds the template at the point and nothing more.
+    using Spawner = std::function<std::string(Scene& scene, const std::string& templateName, Vec2 at)>;
+    void setSpawner(Spawner spawner);
+
 private:
     Game& game_;
     float frameDt_;
     std::function<bool(const std::string&)> screenshot_;
+    Spawner spawner_;
     bool touching_ = false;  // finger 0 is down as far as the script is concerned
 };
 

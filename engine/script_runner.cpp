@@ -1,6 +1,5 @@
-#include <fstream>
-
 #include "engine/dump.h"
+#include "engine/file_io.h"
 #include "engine/game.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -11,6 +10,8 @@ namespace eng {
 
 ScriptRunner::ScriptRunner(Game& game, float frameDt, std::function<bool(const std::string&)> screenshot)
     : game_(game), frameDt_(frameDt), screenshot_(std::move(screenshot)) {}
+
+void ScriptRunner::setSpawner(Spawner spawner) { spawner_ = std::move(spawner); }
 
 void ScriptRunner::stepFrames(int n) {
     for (int i = 0; i < n; ++i) game_.frame(frameDt_);
@@ -47,11 +48,21 @@ bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string* 
             break;
         }
         case K::Press: {
+            // The active one wins; an inactive one is only named in the error, as a player would
+            // see a button that is there but cannot be pressed now.
             Button* button = nullptr;
-            for (GameObject* o : scene.objects())
-                if (o->alive() && o->name() == c.name && o->activeInHierarchy())
-                    if ((button = o->get<Button>())) break;
+            bool inactive = false;
+            for (GameObject* o : scene.objects()) {
+                if (!o->alive() || o->name() != c.name || !o->get<Button>()) continue;
+                if (o->activeInHierarchy()) {
+                    button = o->get<Button>();
+                    break;
+                }
+                inactive = true;
+            }
+            if (!button && inactive) return fail(c, "button " + c.name + " is not active");
             if (!button) return fail(c, "no button named " + c.name);
+            if (!button->interactable) return fail(c, "button " + c.name + " is not active");
             button->press();
             break;
         }
@@ -59,13 +70,16 @@ bool ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::string* 
             stepFrames(c.count);
             break;
         case K::Spawn:
-            if (!scene.spawn(c.name, Vec3(c.position, 0))) return fail(c, "unknown template " + c.name);
+            if (spawner_) {
+                std::string why = spawner_(scene, c.name, c.position);
+                if (!why.empty()) return fail(c, why);
+            } else if (!scene.spawn(c.name, Vec3(c.position, 0))) {
+                return fail(c, "unknown template " + c.name);
+            }
             break;
         case K::Dump: {
-            std::ofstream out(c.name, std::ios::binary | std::ios::trunc);
-            out << dumpScene(scene);
-            out.flush();
-            if (!out) return fail(c, "could not write " + c.name);
+            std::string why;
+            if (!writeFileAtomically(c.name, dumpScene(scene), &why)) return fail(c, "could not write " + c.name);
             break;
         }
         case K::Screenshot:

@@ -1,15 +1,9 @@
 #include "engine/settings.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstdio>
-#include <fstream>
-#include <memory>
 #include <sstream>
-#include <system_error>
+
+#include "engine/file_io.h"
 
 namespace eng {
 
@@ -25,7 +19,6 @@ void MemorySettings::setInt(const std::string& key, int value) { values_[key] = 
 namespace {
 
 constexpr const char* kFileName = "settings.txt";
-constexpr const char* kTempSuffix = ".tmp";
 constexpr size_t kMaxFileBytes = 1 << 20;  // far above any real settings file
 
 // Keys are written as plain text before '='; anything that would break a line is refused.
@@ -42,41 +35,19 @@ bool parseInt(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-struct FileCloser {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-};
-using File = std::unique_ptr<std::FILE, FileCloser>;
-
-// Writes the whole file next to the real one, forces it to disk, then renames it over: a crash
-// at any point leaves either the old file or the new one, never half of one.
-bool writeAtomically(const std::filesystem::path& file, const std::string& text) {
-    std::filesystem::path tmp = file;
-    tmp += kTempSuffix;
-    bool ok = false;
-    {
-        File f(std::fopen(tmp.c_str(), "wb"));
-        if (!f) return false;
-        ok = std::fwrite(text.data(), 1, text.size(), f.get()) == text.size() && std::fflush(f.get()) == 0 &&
-             ::fsync(::fileno(f.get())) == 0;
-    }
-    if (ok) ok = std::rename(tmp.c_str(), file.c_str()) == 0;
-    if (!ok) {
-        std::error_code ec;
-        std::filesystem::remove(tmp, ec);
-    }
-    return ok;
-}
-
 }  // namespace
 
 FileSettings::FileSettings(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
     // Only the real file counts: a leftover temporary file is an interrupted write.
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file_, ec)) return;
-    auto size = std::filesystem::file_size(file_, ec);
-    if (ec || size > kMaxFileBytes) return;
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return;
+    std::string text;
+    ReadStatus status = readRegularFile(file_, kMaxFileBytes, text);
+    // A file that is there but cannot be read may still hold what the player chose; writing
+    // only the values of this run over it would lose the rest, so this run keeps to memory.
+    if (status != ReadStatus::Ok) {
+        keepOff_ = status != ReadStatus::Missing;
+        return;
+    }
+    std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -94,7 +65,9 @@ void FileSettings::setInt(const std::string& key, int value) {
     values_[key] = value;
     std::ostringstream text;
     for (auto& [k, v] : values_) text << k << '=' << v << '\n';
-    writeFailed_ = !writeAtomically(file_, text.str());
+    // Each write has a temporary file of its own, so copies of the game sharing the folder
+    // never write into each other's; the last rename wins, and every rename is a whole file.
+    writeFailed_ = keepOff_ || !writeFileAtomically(file_, text.str());
 }
 
 }  // namespace eng

@@ -25,9 +25,11 @@ protected:
 };
 
 // A text file "settings.txt" of `key=value` lines in a folder. Each change is written at once
-// and atomically (a temporary file, flushed, then renamed over the old one), so a crash leaves
-// either the old or the new file. A damaged line or file reads as absent (defaults); a folder
-// that cannot be written keeps the values in memory. Neither throws.
+// and atomically (a temporary file of its own, flushed, then renamed over the old one), so a
+// crash, or another copy of the game writing the same folder, leaves a whole file: the old one
+// or the last written. A damaged line reads as absent (defaults); a folder that cannot be
+// written, or a settings file that exists but cannot be read (a folder, too large, no read
+// permission), keeps the values in memory and leaves the file alone. Neither throws.
 class FileSettings : public MemorySettings {
 public:
     explicit FileSettings(std::filesystem::path folder);
@@ -38,6 +40,7 @@ public:
 private:
     std::filesystem::path folder_, file_;
     bool writeFailed_ = false;
+    bool keepOff_ = false;  // the file is there but unreadable: never replace it
 };
 
 }  // namespace eng

@@ -4,7 +4,7 @@
 #include "engine/inspect.h"
 #include "engine/render.h"
 #include "engine/scene.h"
-#include "world/display.h"
+#include "tools/spawn_place.h"
 
 namespace game {
 
@@ -19,13 +19,8 @@ void createInstance::OnClickCreate() {
     if (!realItem) return;
     eng::Camera* cam = scene().mainCamera();
     float x = cam ? cam->gameObject().position().x : 0;
-    eng::GameObject& copy = scene().spawn(*realItem, {x, kSpawnHeight, kSpawnDepth}, 0);
-    display* d = display::of(scene());
-    if (d) {
-        d->globalList.push_back(copy);
-        if (eng::AudioSource* source = d->audioSource.get()) source->playClip(swish);
-    }
-    copy.setActive(true);
+    // Registered, sounded and placed clear of what is already there (see spawn_place.h).
+    spawnLikeSlot(scene(), *realItem, {x, kSpawnHeight, kSpawnDepth}, swish);
 }
 
 void createInstance::inspect(eng::Inspector& out) const {

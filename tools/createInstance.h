@@ -1,5 +1,5 @@
 // One inventory slot: a press puts a fresh copy of its thing into the world above the floor,
-// level with the camera, and registers it for delete-all.
+// level with the camera (or the nearest free place), and registers it for delete-all.
 #pragma once
 #include <string_view>
 

@@ -25,8 +25,13 @@ struct Frame {
     float rotation = 0;
 };
 
-// The pieces of the collider in the given frame. Outlines too small, flat or not finite give no
-// piece at all, so Box2D never sees a shape it would refuse.
+// Farther than this from the origin, float rounding eats the corners of small shapes, and
+// Box2D asserts on what is left: a collider out there gets no piece (it takes no part in the
+// simulation) until it is rebuilt nearer.
+inline constexpr float kFarthest = 1.0e4f;
+
+// The pieces of the collider in the given frame. Outlines too small, flat, not finite or too
+// far from the origin give no piece at all, so Box2D never sees a shape it would refuse.
 void colliderPieces(const Collider& c, Frame frame, std::vector<ShapePiece>& out);
 
 // Convex hull of the points, counter-clockwise, with near-duplicate and collinear points

@@ -92,6 +92,7 @@ public:
     bool isIgnoring(const Collider& a, const Collider& b) const override;
     std::vector<Collider*> overlapCircle(Vec2 center, float radius) const override;
     std::vector<Collider*> overlapPoint(Vec2 point) const override;
+    std::vector<Collider*> overlapBox(Vec2 lower, Vec2 upper) const override;
     void step(float dt) override;
     void dispatchEvents() override;
     void syncTransforms() override;
@@ -111,6 +112,7 @@ public:
     // Its bodies or anchors changed: made again (or left waiting).
     void remakeJoint(JointState& s);
     bool colliderOverlapsPoint(const Collider& c, Vec2 p) const;
+    bool colliderBounds(const Collider& c, b2AABB& out) const;
     ColliderState& colliderState(Collider& c);
     // Brings Box2D up to date with poses set by code (queries and getters call it).
     void flush() const { const_cast<PhysicsWorld*>(this)->syncTransforms(); }

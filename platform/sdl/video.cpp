@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include "engine/file_io.h"
+
 namespace platform {
 
 SdlLibrary::SdlLibrary() : ok_(SDL_Init(0) == 0) {}
@@ -65,6 +67,35 @@ void Video::render(const eng::DrawList& list) { drawer_->draw(list, letterbox())
 
 void Video::present() { SDL_RenderPresent(renderer_.get()); }
 
+namespace {
+
+// An SDL stream that appends everything written to a string, so a picture is encoded whole in
+// memory before any of it reaches the disk.
+SDL_RWops* stringWriter(std::string& out) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return nullptr;
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &out;
+    rw->size = [](SDL_RWops* self) -> Sint64 { return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size()); };
+    rw->seek = [](SDL_RWops* self, Sint64, int whence) -> Sint64 {
+        // The PNG writer only ever asks where it is; it writes straight through.
+        if (whence != RW_SEEK_CUR && whence != RW_SEEK_END) return SDL_SetError("cannot seek a picture being encoded");
+        return Sint64(static_cast<std::string*>(self->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* self, const void* p, size_t size, size_t n) -> size_t {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(p), size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* self) -> int {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return rw;
+}
+
+}  // namespace
+
 bool Video::savePng(const std::string& path, std::string* error) {
     eng::Rect r = letterbox().viewport();
     SDL_Rect view{int(r.x + 0.5f), int(r.y + 0.5f), int(r.w + 0.5f), int(r.h + 0.5f)};
@@ -73,12 +104,15 @@ bool Video::savePng(const std::string& path, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
+    std::string png;
+    SDL_RWops* out = nullptr;
     if (SDL_RenderReadPixels(renderer_.get(), &view, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
-        IMG_SavePNG(shot.get(), path.c_str()) != 0) {
+        !(out = stringWriter(png)) || IMG_SavePNG_RW(shot.get(), out, 1) != 0) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    return true;
+    // A full disk or an unwritable folder fails here and leaves no half picture behind.
+    return eng::writeFileAtomically(path, png, error);
 }
 
 void Video::toggleFullscreen() {

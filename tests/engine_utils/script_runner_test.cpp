@@ -129,7 +129,7 @@ TEST(ScriptRunner, FailureNamesTheLineAndStopsThere) {
     };
     const Case cases[] = {
         {"press Nobody", "line 2: no button named Nobody"},
-        {"press Hidden", "line 2: no button named Hidden"},  // an inactive button is not there
+        {"press Hidden", "line 2: button Hidden is not active"},  // there, but not to be pressed now
         {"press Probe", "line 2: no button named Probe"},    // an object, but no button on it
         {"spawn crate 0 0", "line 2: unknown template crate"},
         {"touch moved 1 1", "line 2: no touch in progress (missing 'touch began')"},

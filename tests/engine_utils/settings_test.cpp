@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "engine/settings.h"
 
@@ -25,6 +32,14 @@ protected:
         std::ifstream in(p, std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), {});
     }
+    // Files in `folder` other than settings.txt: temporaries a write left behind.
+    static std::vector<std::string> leftovers(const fs::path& folder) {
+        std::vector<std::string> out;
+        std::error_code ec;
+        for (auto& e : fs::directory_iterator(folder, ec))
+            if (e.path().filename() != "settings.txt") out.push_back(e.path().filename().string());
+        return out;
+    }
     fs::path dir;
 };
 
@@ -42,7 +57,7 @@ TEST_F(SettingsFile, ValuesSurviveARestart) {
     EXPECT_EQ(again.getInt("bg", 1), 3);
     EXPECT_EQ(again.getInt("mode", 0), -7);
     EXPECT_TRUE(again.has("bg"));
-    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
+    EXPECT_TRUE(leftovers(dir).empty());
 }
 
 TEST_F(SettingsFile, DamagedFileReadsAsDefaultsAndKeepsTheGoodLines) {
@@ -83,7 +98,7 @@ TEST_F(SettingsFile, CrashBetweenWriteAndRenameKeepsTheOldFile) {
     eng::FileSettings s(dir);
     EXPECT_EQ(s.getInt("bg", 1), 2);
     s.setInt("mode", 1);
-    EXPECT_FALSE(fs::exists(dir / "settings.txt.tmp"));
+    EXPECT_EQ(read(dir / "settings.txt.tmp"), "bg=3\nmo");  // not ours: neither used nor read
     eng::FileSettings again(dir);
     EXPECT_EQ(again.getInt("bg", 1), 2);
     EXPECT_EQ(again.getInt("mode", 0), 1);
@@ -105,7 +120,72 @@ TEST_F(SettingsFile, UnwritablePlaceKeepsValuesInMemory) {
         s.setInt("bg", 2);
         EXPECT_TRUE(s.lastWriteFailed());
         EXPECT_EQ(s.getInt("bg", 1), 2);
-        EXPECT_FALSE(fs::exists(p / "settings.txt.tmp"));
+        if (fs::is_directory(p)) {
+            EXPECT_TRUE(leftovers(p).empty());
+        }
+    }
+}
+
+// A settings file that is there but cannot be read may hold the player's choices: the game
+// keeps its changes in memory rather than writing a file of only the newest key over it.
+TEST_F(SettingsFile, FileThatCannotBeReadIsNeverOverwritten) {
+    std::string huge = "bg=3\n" + std::string(2 << 20, '#');
+    write(dir / "settings.txt", huge);
+    eng::FileSettings s(dir);
+    EXPECT_EQ(s.getInt("bg", 1), 1);
+    s.setInt("mode", 1);
+    EXPECT_TRUE(s.lastWriteFailed());
+    EXPECT_EQ(s.getInt("mode", 0), 1);
+    EXPECT_EQ(read(dir / "settings.txt"), huge);
+    EXPECT_TRUE(leftovers(dir).empty());
+}
+
+// A symlink planted where a careless writer would put its temporary file is never followed.
+TEST_F(SettingsFile, PlantedSymlinkIsNotFollowed) {
+    write(dir / "victim", "precious\n");
+    fs::create_symlink(dir / "victim", dir / "settings.txt.tmp");
+    eng::FileSettings s(dir);
+    s.setInt("bg", 2);
+    EXPECT_FALSE(s.lastWriteFailed());
+    EXPECT_EQ(read(dir / "victim"), "precious\n");
+    EXPECT_EQ(eng::FileSettings(dir).getInt("bg", 1), 2);
+}
+
+// Four copies of the game writing one folder, killed at random moments: the file is always
+// whole, with both keys, as one of them wrote it.
+TEST_F(SettingsFile, FourWritersKilledAtRandomNeverLeaveADamagedFile) {
+    {
+        eng::FileSettings first(dir);
+        first.setInt("bg", 1);
+        first.setInt("mode", 0);
+    }
+    std::mt19937 rng(7);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        std::vector<pid_t> writers;
+        for (int w = 0; w < 4; ++w) {
+            pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                eng::FileSettings s(dir);
+                for (int i = 0;; ++i) {
+                    s.setInt("bg", w * 1000 + i % 1000);
+                    s.setInt("mode", i % 2);
+                }
+            }
+            writers.push_back(pid);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + rng() % 20000));
+        for (pid_t pid : writers) ::kill(pid, SIGKILL);
+        for (pid_t pid : writers) ::waitpid(pid, nullptr, 0);
+        std::string text = read(dir / "settings.txt");
+        ASSERT_FALSE(text.empty());
+        ASSERT_EQ(text.back(), '\n') << text;
+        eng::FileSettings after(dir);
+        EXPECT_TRUE(after.has("bg")) << text;
+        EXPECT_TRUE(after.has("mode")) << text;
+        // Killed writers leave their temporaries behind; they are never read, only tidied here.
+        for (const std::string& name : leftovers(dir)) fs::remove(dir / name);
     }
 }
 

@@ -2,6 +2,7 @@
 // run, the command line's exit codes, and a script that changes a setting on disk.
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,8 @@
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "engine/settings.h"
 #include "platform/sdl/sdl_handles.h"
@@ -162,8 +165,64 @@ TEST_F(SmokeTest, ScriptErrorsExitWithOneAndSayWhere) {
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.err.find("line 1"), std::string::npos) << r.err;
 
-    r = run("--headless --script " + quoted((dir / "missing.txt").string()));
+}
+
+// A script that cannot be read is a mistake on the command line, found before the game starts:
+// missing, a folder, a device, a FIFO with no writer, or far too large.
+TEST_F(SmokeTest, UnreadableScriptIsACommandLineError) {
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    {
+        std::ofstream big(dir / "big.txt");
+        big << "# " << std::string(65 << 20, 'x') << "\n";
+    }
+    const std::pair<fs::path, const char*> cases[] = {
+        {dir / "missing.txt", "does not exist"}, {dir / "folder", "is a folder"},
+        {"/dev/zero", "not a regular file"},     {dir / "fifo", "not a regular file"},
+        {dir / "big.txt", "larger than"},
+    };
+    for (const auto& [path, said] : cases) {
+        SCOPED_TRACE(path.string());
+        Outcome r = run("--headless --script " + quoted(path.string()), "timeout 60 ");
+        EXPECT_EQ(r.code, 2);
+        EXPECT_NE(r.err.find(said), std::string::npos) << r.err;
+    }
+    fs::remove(dir / "big.txt");
+}
+
+// Names from a script reach the terminal with their control characters escaped.
+TEST_F(SmokeTest, ControlCharactersFromAScriptAreEscapedOnStderr) {
+    fs::path script = dir / "esc.txt";
+    std::ofstream(script) << "press \x1b[2J\x1b]0;owned\x07\n";
+    Outcome r = run("--headless --script " + quoted(script.string()));
     EXPECT_EQ(r.code, 1);
+    EXPECT_EQ(r.err.find('\x1b'), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find('\x07'), std::string::npos);
+    EXPECT_NE(r.err.find("\\x1B[2J"), std::string::npos) << r.err;
+}
+
+// A picture or dump that cannot be written whole (here: a file-size limit, as a full disk
+// would) is an error, and nothing is left under the asked name.
+TEST_F(SmokeTest, FailedScreenshotOrDumpExitsWithOneAndLeavesNoFile) {
+    fs::path shot = dir / "shot.png", dump = dir / "dump.json", script = dir / "write.txt";
+    const std::pair<std::string, fs::path> cases[] = {
+        {"--headless --scene 1 --screenshot " + quoted(shot.string()), shot},
+        {"--headless --scene 1 --script " + quoted(script.string()), dump},
+    };
+    std::ofstream(script) << "step 2\ndump " << dump.string() << "\n";
+    fs::create_directories(dir / "data");
+    for (const auto& [args, file] : cases) {
+        SCOPED_TRACE(args);
+        // ulimit -f 8: no file beyond 8 KiB; SIGXFSZ ignored so the write fails instead.
+        Outcome r = run(args, "sh -c 'ulimit -f 8; trap \"\" XFSZ; exec \"$@\"' sh ");
+        EXPECT_EQ(r.code, 1) << r.err;
+        EXPECT_NE(r.err.find("write " + file.string()), std::string::npos) << r.err;
+        EXPECT_FALSE(fs::exists(file));
+        std::vector<std::string> left;
+        for (auto& e : fs::directory_iterator(dir))
+            if (e.path().filename().string().rfind(file.filename().string(), 0) == 0) left.push_back(e.path().string());
+        EXPECT_TRUE(left.empty()) << left.front();
+    }
 }
 
 }  // namespace

@@ -20,10 +20,17 @@ TEST(Slots, ThreePressesGiveThreeCopiesThreeEntriesAndThreeSwishes) {
     cam.setPosition(eng::Vec3(7, 12, -10));  // panned far up: the height stays 1.5
     for (int i = 0; i < 3; ++i) s.press("crateSlot");
     ASSERT_EQ(s.disp().globalList.size(), 3u);
-    for (auto& entry : s.disp().globalList) {
+    // The first keeps the slot's point; the others find it taken and go straight above.
+    float below = 0;
+    for (size_t i = 0; i < 3; ++i) {
+        auto& entry = s.disp().globalList[i];
         ASSERT_TRUE(entry);
         EXPECT_EQ(entry->name(), "crate(Clone)");
-        EXPECT_EQ(entry->position(), eng::Vec3(7, 1.5f, 100));
+        eng::Vec3 p = entry->position();
+        EXPECT_EQ(p.x, 7);
+        EXPECT_EQ(p.z, 100);
+        EXPECT_TRUE(i == 0 ? p.y == 1.5f : p.y > below + 0.5f) << i << ": " << p.y;
+        below = p.y;
         EXPECT_TRUE(entry->activeSelf());
     }
     EXPECT_NE(s.disp().globalList[0].get(), s.disp().globalList[1].get());

@@ -1,0 +1,15 @@
+// The sandbox's room: where its walls, floor and ceiling stand. The scene builds them from
+// these numbers, and the rules that keep things inside (the sweep of lost things, where a
+// spawn may go) read them from here, so moving a wall moves everything with it.
+#pragma once
+#include "content/backgrounds.h"
+
+namespace content::room {
+
+// Walls just beyond what the widest view can show: pan limit 25 plus 10 half-heights at 16:9.
+inline constexpr float kWallX = 44;  // inner faces at -kWallX and +kWallX
+inline constexpr float kCeilingY = 60;  // underside of the ceiling
+inline constexpr float kWallThickness = 2;
+inline constexpr float kFloorTop = kGroundTop;
+
+}  // namespace content::room

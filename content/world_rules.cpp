@@ -1,0 +1,49 @@
+#include "content/world_rules.h"
+
+#include "content/sandbox_room.h"
+#include "content/sounds.h"
+#include "content/toolbar_sprites.h"
+#include "engine/game_object.h"
+#include "engine/scene.h"
+#include "tools/spawn_place.h"
+#include "world/display.h"
+#include "world/worldBounds.h"
+
+namespace content {
+
+namespace {
+// Slots spawn at depth 100 (in front of the backgrounds); so does a script.
+constexpr float kSpawnDepth = 100;
+}  // namespace
+
+size_t bodyCeiling() {
+    // Measured with bench/pile_bench: PLACEHOLDER.
+    return 3000;
+}
+
+void addWorldRules(eng::GameObject& cameraObject) {
+    auto& bounds = cameraObject.add<game::worldBounds>();
+    bounds.left = -room::kWallX;
+    bounds.right = room::kWallX;
+    bounds.bottom = room::kFloorTop;
+    bounds.top = room::kCeilingY;
+    auto& guard = cameraObject.add<game::spawnGuard>();
+    guard.bodyCeiling = bodyCeiling();
+    guard.effectsReserve = bodyCeiling() / 5;
+    guard.refusedClip = sound("refuse");
+    guard.refusedMark = emojiSprite(U'\U0001F6AB');
+}
+
+std::string scriptSpawn(eng::Scene& scene, const std::string& templateName, eng::Vec2 at) {
+    eng::TemplatePtr t = scene.templates().find(templateName);
+    if (!t) return "unknown template " + templateName;
+    if (!game::display::of(scene)) {
+        scene.spawn(*t, eng::Vec3(at, 0));
+        return {};
+    }
+    game::SpawnOutcome out = game::spawnLikeSlot(scene, *t, eng::Vec3(at, kSpawnDepth), sound("swish"));
+    return out.copy ? std::string() : "cannot spawn " + templateName + " at " + std::to_string(at.x) + " " +
+                                          std::to_string(at.y) + ": " + out.refused;
+}
+
+}  // namespace content

@@ -1,0 +1,58 @@
+#include "world/invariants.h"
+
+#include <cmath>
+
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/scene.h"
+#include "ragdoll/stickPress.h"
+#include "tools/spawn_place.h"
+#include "world/display.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSlowMotionScale = 0.25f;
+
+bool finite(eng::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+std::string str(eng::Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+
+}  // namespace
+
+std::string brokenInvariant(eng::Scene& scene) {
+    for (eng::GameObject* o : scene.objects()) {
+        if (!o->alive()) continue;
+        eng::Vec3 p = o->position();
+        if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z) || !std::isfinite(o->rotation()))
+            return "position of " + o->name() + " is not finite";
+        if (auto* body = o->get<eng::RigidBody>()) {
+            if (!finite(body->position())) return "body position of " + o->name() + " is not finite";
+            if (!finite(body->velocity()) || !std::isfinite(body->angularVelocity()))
+                return "velocity of " + o->name() + " is not finite: " + str(body->velocity());
+        }
+    }
+    const eng::Clock& clock = scene.clock();
+    if (clock.timeScale() != 1.0f && clock.timeScale() != kSlowMotionScale)
+        return "time scale is " + std::to_string(clock.timeScale()) + ", neither 1 nor 0.25";
+    if (clock.stepsThisFrame() > clock.maxStepsPerFrame)
+        return "a frame ran " + std::to_string(clock.stepsThisFrame()) + " physics steps";
+    if (spawnGuard* guard = spawnGuard::of(scene))
+        if (guard->bodyCeiling > 0 && scene.physics().bodyCount() > guard->bodyCeiling)
+            return std::to_string(scene.physics().bodyCount()) + " bodies, over the ceiling of " +
+                   std::to_string(guard->bodyCeiling);
+    display* d = display::of(scene);
+    if (!d) return {};
+    if (d->ropeList.size() != d->ropeList2.size())
+        return "ropeList has " + std::to_string(d->ropeList.size()) + " entries, ropeList2 " +
+               std::to_string(d->ropeList2.size());
+    if (eng::GameObject* held = d->pressedInst.get()) {
+        auto* grab = held->get<stickPress>();
+        if (!grab || !grab->press) return "pressedInst " + held->name() + " does not know it is held";
+    }
+    return {};
+}
+
+}  // namespace game
