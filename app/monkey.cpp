@@ -180,17 +180,22 @@ private:
         std::string r;
         switch (pick(10)) {
         case 0:
-        case 1: {  // a press of a button on screen (the finger is free: one finger only)
-            if (fingerDown_) break;
+        case 1:
+        case 2: {  // a press of a button on screen, half the time a slot (one finger: lift it first)
+            if (fingerDown_ && !(r = touch("ended", finger_)).empty()) return r;
             auto b = buttons();
             if (b.empty()) break;
+            std::vector<Target> slots;
+            for (const Target& t : b)
+                if (t.name.size() > 4 && t.name.compare(t.name.size() - 4, 4, "Slot") == 0) slots.push_back(t);
+            const auto& from = !slots.empty() && pick(2) ? slots : b;
             std::string why;
-            if (!player_.command("press " + b[size_t(pick(int(b.size())))].name, &why)) return why;
+            if (!player_.command("press " + from[size_t(pick(int(from.size())))].name, &why)) return why;
             break;
         }
-        case 2:
         case 3:
-        case 4: {  // a drag from somewhere to somewhere, quick or slow: onto the bin, into things
+        case 4:
+        case 5: {  // a drag from somewhere to somewhere, quick or slow: onto the bin, into things
             if (!fingerDown_ && !(r = touch("began", somewhere())).empty()) return r;
             if (!(r = frames(1, limit)).empty()) return r;
             eng::Vec2 from = finger_, to = somewhere();
@@ -200,23 +205,22 @@ private:
                 if (!(r = touch("moved", from + (to - from) * k)).empty()) return r;
                 if (!(r = frames(1, limit)).empty()) return r;
             }
+            int end = pick(6);  // mostly let go; sometimes cancelled, sometimes held on
+            if (end < 4 && !(r = touch("ended", finger_)).empty()) return r;
+            if (end == 4 && !(r = touch("cancelled", finger_)).empty()) return r;
             break;
         }
-        case 5: {  // the finger rests
+        case 6: {  // the finger rests
             if (!fingerDown_) break;
             if (!(r = touch("stationary", finger_)).empty()) return r;
             return frames(1 + pick(10), limit);
         }
-        case 6:
-        case 7: {  // lift or cancel; or a tap
-            if (fingerDown_) {
-                if (!(r = touch(pick(3) ? "ended" : "cancelled", finger_)).empty()) return r;
-            } else {
-                if (!(r = touch("began", somewhere())).empty()) return r;
-                if (!(r = frames(pick(3), limit)).empty()) return r;
-                if (!(r = touch("ended", finger_)).empty()) return r;
-            }
-            return frames(1, limit);
+        case 7: {  // a tap, held for a moment
+            if (fingerDown_ && !(r = touch("ended", finger_)).empty()) return r;
+            if (!(r = touch("began", somewhere())).empty()) return r;
+            if (!(r = frames(pick(3), limit)).empty()) return r;
+            if (!(r = touch(pick(4) ? "ended" : "cancelled", finger_)).empty()) return r;
+            break;
         }
         default:  // let the world run
             return frames(1 + pick(40), limit);

@@ -225,4 +225,30 @@ TEST_F(SmokeTest, FailedScreenshotOrDumpExitsWithOneAndLeavesNoFile) {
     }
 }
 
+// A short monkey under the sanitizers: random play through the real program holds every
+// invariant, and the script it writes of its run replays cleanly.
+TEST_F(SmokeTest, MonkeyPlayHoldsTheInvariantsAndItsRunReplays) {
+    for (const char* seed : {"1", "2"}) {
+        SCOPED_TRACE(std::string("seed ") + seed);
+        fs::path replay = dir / (std::string("monkey-") + seed + ".txt");
+        Outcome r = run(std::string("--headless --monkey ") + seed + " --frames 2500 --replay " + quoted(replay.string()),
+                        "timeout 300 ");
+        ASSERT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("every invariant held"), std::string::npos) << r.out;
+        std::string text = slurp(replay);
+        EXPECT_NE(text.find("touch began"), std::string::npos);
+        EXPECT_NE(text.find("Slot"), std::string::npos) << "the slots are played";
+        Outcome again = run("--headless --scene 1 --script " + quoted(replay.string()), "timeout 300 ");
+        EXPECT_EQ(again.code, 0) << again.err;
+    }
+}
+
+TEST_F(SmokeTest, MonkeyCommandLine) {
+    for (const char* args : {"--monkey 1", "--headless --monkey", "--headless --monkey x", "--replay f.txt",
+                             "--headless --monkey 1 --script s.txt"}) {
+        SCOPED_TRACE(args);
+        EXPECT_EQ(run(args).code, 2);
+    }
+}
+
 }  // namespace

@@ -1,12 +1,16 @@
 // The desktop demo SDK and the deployment settings.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
 
 #include "ads/demo_sdk.h"
 #include "content/deployment.h"
+#include "engine/dump.h"
 #include "engine/render.h"
+#include "engine/text.h"
+#include "tests/support/scenario.h"
 
 namespace {
 
@@ -99,6 +103,54 @@ TEST_F(Deployment, TheFileFillsKnownKeysAndTheCommandLineWins) {
     EXPECT_EQ(values.count("color"), 0u);
     EXPECT_EQ(values.count("bogus"), 0u);
     EXPECT_EQ(warnings.size(), 4u);  // color, the line without '=', the control character, bogus
+}
+
+// deployment.txt must be a regular file of at most 1 MiB: anything else (a FIFO that would
+// block start-up, a link to an endless device, a folder, a huge file) gives the defaults and
+// one warning, at once.
+TEST_F(Deployment, OnlyASmallRegularFileIsRead) {
+    struct Case {
+        const char* what;
+        void (*make)(const std::filesystem::path& file);
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a FIFO", [](const std::filesystem::path& f) { ASSERT_EQ(mkfifo(f.c_str(), 0600), 0); }, "not a regular file"},
+        {"a link to /dev/zero", [](const std::filesystem::path& f) { std::filesystem::create_symlink("/dev/zero", f); },
+         "not a regular file"},
+        {"a folder", [](const std::filesystem::path& f) { std::filesystem::create_directory(f); }, "is a folder"},
+        {"over 1 MiB",
+         [](const std::filesystem::path& f) {
+             std::ofstream(f) << "store.ios=x\n" << std::string((1 << 20) + 1, '#');
+         },
+         "larger than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::filesystem::remove_all(dir / "deployment.txt");
+        c.make(dir / "deployment.txt");
+        std::vector<std::string> warnings;
+        auto values = content::loadDeployment(dir, {}, &warnings);
+        for (const auto& k : content::deploymentKeys()) EXPECT_EQ(values[k], "") << k;
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(c.said), std::string::npos) << warnings[0];
+    }
+}
+
+// A value that is not UTF-8 still gives a dump that is: the bytes become U+FFFD there.
+TEST_F(Deployment, AValueThatIsNotUtf8KeepsTheDumpValid) {
+    write("store.android=https://store.example/\xff\xfe\n");
+    ScenarioOptions o;
+    o.config = content::loadDeployment(dir, {}, nullptr);
+    Scenario s(o);
+    std::string dump = eng::dumpScene(s.scene());
+    for (size_t i = 0; i < dump.size();) {
+        char32_t cp;
+        size_t n = eng::utf8Sequence(dump, i, cp);
+        ASSERT_NE(n, 0u) << "invalid UTF-8 at byte " << i;
+        i += n;
+    }
+    EXPECT_NE(dump.find("https://store.example/\xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos);
 }
 
 }  // namespace
