@@ -43,6 +43,32 @@ const std::vector<std::string>& deploymentKeys() {
     return keys;
 }
 
+void parseDeployment(std::string_view text, const std::string& fileName, std::map<std::string, std::string>& values,
+                     std::vector<std::string>* warnings) {
+    std::istringstream in{std::string(text)};
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string t = trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        size_t eq = t.find('=');
+        std::string where = fileName + ":" + std::to_string(number);
+        if (eq == std::string::npos) {
+            warn(warnings, where + ": not a key=value line, ignored");
+            continue;
+        }
+        std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
+        if (!known(key)) {
+            warn(warnings, where + ": unknown key \"" + key + "\", ignored");
+        } else if (!printable(value)) {
+            warn(warnings, where + ": value of \"" + key + "\" has control characters, ignored");
+        } else {
+            values[key] = value;
+        }
+    }
+}
+
 std::map<std::string, std::string> loadDeployment(const std::filesystem::path& dataDir,
                                                   const std::map<std::string, std::string>& overrides,
                                                   std::vector<std::string>* warnings) {
@@ -54,30 +80,7 @@ std::map<std::string, std::string> loadDeployment(const std::filesystem::path& d
     eng::ReadStatus status = eng::readRegularFile(file, kMaxFileBytes, text, &why);
     if (status != eng::ReadStatus::Ok && status != eng::ReadStatus::Missing)
         warn(warnings, file.string() + " " + why + "; using the defaults");
-    if (status == eng::ReadStatus::Ok) {
-        std::istringstream in(text);
-        std::string line;
-        int number = 0;
-        while (std::getline(in, line)) {
-            ++number;
-            std::string t = trim(line);
-            if (t.empty() || t[0] == '#') continue;
-            size_t eq = t.find('=');
-            std::string where = file.string() + ":" + std::to_string(number);
-            if (eq == std::string::npos) {
-                warn(warnings, where + ": not a key=value line, ignored");
-                continue;
-            }
-            std::string key = trim(t.substr(0, eq)), value = trim(t.substr(eq + 1));
-            if (!known(key)) {
-                warn(warnings, where + ": unknown key \"" + key + "\", ignored");
-            } else if (!printable(value)) {
-                warn(warnings, where + ": value of \"" + key + "\" has control characters, ignored");
-            } else {
-                out[key] = value;
-            }
-        }
-    }
+    if (status == eng::ReadStatus::Ok) parseDeployment(text, file.string(), out, warnings);
     for (const auto& [key, value] : overrides) {
         if (!known(key)) {
             warn(warnings, "unknown deployment key \"" + key + "\", ignored");

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace content {
@@ -13,6 +14,11 @@ namespace content {
 // "store.android", "store.ios", "ads.android.interstitial", "ads.ios.interstitial",
 // "ads.android.banner", "ads.ios.banner", "promo.text1", "promo.text2".
 const std::vector<std::string>& deploymentKeys();
+
+// The lines of a deployment file into `values` (known keys only); each line it ignores gives a
+// warning naming fileName:line.
+void parseDeployment(std::string_view text, const std::string& fileName, std::map<std::string, std::string>& values,
+                     std::vector<std::string>* warnings);
 
 // Unknown keys in the file or the overrides are ignored with a warning (not an error).
 std::map<std::string, std::string> loadDeployment(const std::filesystem::path& dataDir,

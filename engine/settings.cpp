@@ -37,6 +37,22 @@ bool parseInt(std::string_view s, int& out) {
 
 }  // namespace
 
+std::map<std::string, int> parseSettings(std::string_view text) {
+    std::map<std::string, int> values;
+    std::istringstream in{std::string(text)};
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        auto eq = line.find('=');
+        if (eq == std::string::npos) continue;  // damaged line: as if absent
+        std::string key = line.substr(0, eq);
+        int value = 0;
+        if (!validKey(key) || !parseInt(std::string_view(line).substr(eq + 1), value)) continue;
+        values[key] = value;
+    }
+    return values;
+}
+
 FileSettings::FileSettings(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
     // Only the real file counts: a leftover temporary file is an interrupted write.
     std::string text;
@@ -47,17 +63,7 @@ FileSettings::FileSettings(std::filesystem::path folder) : folder_(std::move(fol
         keepOff_ = status != ReadStatus::Missing;
         return;
     }
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto eq = line.find('=');
-        if (eq == std::string::npos) continue;  // damaged line: as if absent
-        std::string key = line.substr(0, eq);
-        int value = 0;
-        if (!validKey(key) || !parseInt(std::string_view(line).substr(eq + 1), value)) continue;
-        values_[key] = value;
-    }
+    values_ = parseSettings(text);
 }
 
 void FileSettings::setInt(const std::string& key, int value) {

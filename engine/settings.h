@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
@@ -23,6 +24,9 @@ public:
 protected:
     std::map<std::string, int> values_;
 };
+
+// The `key=value` lines of a settings file; damaged lines are left out.
+std::map<std::string, int> parseSettings(std::string_view text);
 
 // A text file "settings.txt" of `key=value` lines in a folder. Each change is written at once
 // and atomically (a temporary file of its own, flushed, then renamed over the old one), so a
