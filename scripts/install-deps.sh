@@ -11,6 +11,7 @@ packages=(
   fonts-dejavu-core fonts-noto-color-emoji
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
+  clang libclang-rt-14-dev
 )
 
 missing=()
