@@ -17,8 +17,12 @@ constexpr float kSpawnDepth = 100;
 }  // namespace
 
 size_t bodyCeiling() {
-    // Measured with bench/pile_bench: PLACEHOLDER.
-    return 3000;
+    // Measured with bench/pile_bench (the ragdoll slot pressed once a frame, release build):
+    // the slowest frame of the pile is 25 ms at 2000 bodies in all, 29 ms at 2500, 49 ms at
+    // 3000 and 290 ms at 4400 (400 figures). 2500 keeps the worst frame near half the 50 ms
+    // budget on a machine busy with other work; a fifth of it is kept for effects (blood,
+    // bullets), so things stop at 2000 bodies: 181 eleven-body figures.
+    return 2500;
 }
 
 void addWorldRules(eng::GameObject& cameraObject) {

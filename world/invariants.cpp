@@ -1,6 +1,7 @@
 #include "world/invariants.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
@@ -18,7 +19,11 @@ constexpr float kSlowMotionScale = 0.25f;
 
 bool finite(eng::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-std::string str(eng::Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+std::string str(eng::Vec2 v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "(%g, %g)", double(v.x), double(v.y));
+    return buf;
+}
 
 }  // namespace
 
