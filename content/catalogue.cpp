@@ -4,7 +4,15 @@
 
 namespace content {
 
-std::vector<Family> families() { return {ragdolls(), accessories(), extras()}; }
+std::vector<Family> families() {
+    return {
+        ragdolls(),
+        explosives(),
+        hazards(),
+        accessories(),
+        extras(),
+    };
+}
 
 std::vector<CatalogueEntry> catalogue() {
     std::vector<CatalogueEntry> all;

@@ -26,6 +26,8 @@ struct Family {
 };
 
 Family ragdolls();     // content/ragdolls.cpp: the four ragdolls, zombie looks, blood
+Family explosives();   // content/items_explosives.cpp: barrel, pumpkin bomb, charge, firecrackers, flash
+Family hazards();      // content/items_hazards.cpp: poison, cactus, weight, cauldron, candle, fire
 Family accessories();  // content/accessories.cpp: hats and food
 Family extras();       // content/test_things.cpp: a crate and a ball, after the game's own things
 

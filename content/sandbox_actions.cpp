@@ -31,6 +31,7 @@ game::buttonGlobalGO& buildHandlers(eng::Scene& scene) {
     auto& blastSource = o.add<eng::AudioSource>();
     handlers.aSource = blastSource;
     handlers.audioClip = sound("explosion");
+    handlers.petardaClip = sound("firecracker");
     auto& store = scene.templates();
     handlers.explosion = store.find(std::string(game::names::kExplosion));
     handlers.blood = store.find(std::string(game::names::kBlood));

@@ -12,6 +12,7 @@ struct SoundRecipe {
 };
 
 std::vector<SoundRecipe> baseSounds();  // sounds.cpp: cries, swish, stab, gunshot, ...
+std::vector<SoundRecipe> blastSounds();  // sounds_blasts.cpp: firecracker, poison flask, cauldron
 std::vector<SoundRecipe> soundRecipes();
 
 }  // namespace content

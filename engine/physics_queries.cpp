@@ -1,4 +1,6 @@
 // Overlap queries and ignored collider pairs.
+#include <box2d/b2_distance.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -29,16 +31,33 @@ std::vector<Collider*> collidersOf(const std::vector<b2Fixture*>& fixtures) {
     return out;
 }
 
+// Whether the fixture's own outline comes within `radius` of the point. Box2D's overlap test
+// counts the thin skin it keeps around polygons for contacts, which would find a box lying a
+// hair outside the circle; here a polygon is its outline and a circle its true radius.
+bool withinCircle(const b2Fixture& f, b2Vec2 centre, float radius) {
+    const b2Shape* shape = f.GetShape();
+    const float own = shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f;
+    b2DistanceInput in;
+    in.proxyA.Set(&centre, 1, 0.0f);
+    in.transformA.SetIdentity();
+    in.transformB = f.GetBody()->GetTransform();
+    in.useRadii = false;
+    for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+        in.proxyB.Set(shape, child);
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput out;
+        b2Distance(&out, &cache, &in);
+        if (out.distance < radius + own) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius) const {
     if (!isFinite(center) || !std::isfinite(radius) || radius <= 0) return {};
     flush();
-    b2CircleShape circle;
-    circle.m_p = {center.x, center.y};
-    circle.m_radius = radius;
-    b2Transform identity;
-    identity.SetIdentity();
     b2AABB box;
     box.lowerBound = {center.x - radius, center.y - radius};
     box.upperBound = {center.x + radius, center.y + radius};
@@ -46,7 +65,7 @@ std::vector<Collider*> PhysicsWorld::overlapCircle(Vec2 center, float radius) co
     world_->QueryAABB(&q, box);
     std::vector<b2Fixture*> hits;
     for (b2Fixture* f : q.found)
-        if (b2TestOverlap(&circle, 0, f->GetShape(), 0, identity, f->GetBody()->GetTransform())) hits.push_back(f);
+        if (withinCircle(*f, {center.x, center.y}, radius)) hits.push_back(f);
     return collidersOf(hits);
 }
 

@@ -115,6 +115,11 @@ bool stickPress::isHeld(const GameObject& obj) {
 }
 
 void stickPress::onDestroy() {
+    // A thing that leaves the world while the finger holds it is no longer held by anyone.
+    if (press) {
+        press = false;
+        if (display* d = display::of(scene()); d && d->pressedInst == &gameObject()) d->pressedInst.reset();
+    }
     if (GameObject* f = father.get()) scene().destroy(f);
 }
 

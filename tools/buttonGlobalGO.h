@@ -18,6 +18,7 @@ class buttonGlobalGO : public eng::Behaviour {
 public:
     eng::Ref<eng::AudioSource> aSource;  // plays the blast sound
     eng::ClipPtr audioClip;              // put into aSource just before it plays
+    eng::ClipPtr petardaClip;            // the firecrackers' bang, played the same way
     eng::TemplatePtr explosion;          // blast visual, and the gun's muzzle flash
     eng::TemplatePtr blood;              // bleeding of a ragdoll a blast collapses
     eng::TemplatePtr metak;              // the bullet the gun button fires

@@ -57,6 +57,10 @@ inline constexpr std::string_view kWitchHat = "witchHat", kBirthdayHat = "birthd
 inline constexpr std::string_view kPumpkin = "pumpkin", kBox2 = "box2", kBarrel = "bure2";
 inline constexpr std::string_view kPetarda1 = "petarda1", kPetarda2 = "petarda2";
 
+// Contact hazards: the poison flask, cactus, weight, cauldron, candle and fire.
+inline constexpr std::string_view kPoison = "poison", kCactus = "cactus", kWeight = "weight", kKazan = "kazan",
+                                  kSveca = "sveca", kVatra = "vatra";
+
 // Guns, tanks and hand-held weapons.
 inline constexpr std::string_view kPuska1 = "puska1", kPuska2 = "puska2", kPuska3 = "puska3", kPuska4 = "puska4",
                                   kPuska5 = "puska5", kPuska6 = "puska6", kPuska7 = "puska7", kPuska8 = "puska8",

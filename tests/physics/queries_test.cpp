@@ -69,3 +69,32 @@ TEST(Queries, DestroyedAndInactiveCollidersAreNotFound) {
 }
 
 }  // namespace
+
+namespace {
+
+// The circle is exact: a polygon's thin skin, which Box2D keeps around it for contacts, does
+// not make a shape just outside the circle count as inside it.
+TEST(Queries, OverlapCircleIsExactForEveryShape) {
+    struct Row {
+        const char* what;
+        float gap;  // between the shape's edge and the circle; negative: overlapping
+        bool found;
+    };
+    for (const Row& r : {Row{"just outside", 0.004f, false}, Row{"just inside", -0.004f, true}}) {
+        SCOPED_TRACE(r.what);
+        World w;
+        // Each shape's nearest edge is 2 + gap from the centre.
+        GameObject& box = w.object("box", {2.5f + r.gap, 0});
+        box.add<BoxCollider>(Vec2{1, 1});
+        GameObject& circle = w.object("circle", {0, -2.5f - r.gap});
+        circle.add<CircleCollider>(0.5f);
+        GameObject& poly = w.object("poly", {-2 - r.gap, 0});
+        poly.add<PolygonCollider>(std::vector<Vec2>{{0, 0}, {-1, -0.5f}, {-1, 0.5f}});
+        GameObject& capsule = w.object("capsule", {0, 2.5f + r.gap});
+        capsule.add<CapsuleCollider>(Vec2{0.4f, 1});
+        auto found = names(w.physics().overlapCircle({0, 0}, 2));
+        EXPECT_EQ(found.size(), r.found ? 4u : 0u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,26 @@
+// The explosion's flash: a burst that swells, turns to smoke, fades and removes itself. The
+// object keeps the scale it was spawned at (a barrel's flash at 4, a muzzle flash at 0.8); the
+// picture below it does the swelling. It counts game time, so a slow motion slows it too.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/render.h"
+
+namespace game {
+
+class flash : public eng::Behaviour {
+public:
+    std::vector<eng::SpritePtr> frames;  // shown one after the other over the life
+    float life = 0.5f;                   // seconds of game time
+    float growth = 0.45f;                // how much larger than its start it ends
+    float timer = 0;
+
+    void update() override;
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "flash"; }
+};
+
+}  // namespace game
