@@ -25,7 +25,7 @@ using eng::Shape;
 using eng::Vec2;
 
 constexpr int kPage = 3;
-constexpr float kFlashSize = 1.5f;  // at scale 1: a barrel's flash at 4 swells to about 9 across
+constexpr float kFlashSize = 1.25f;  // at scale 1: a barrel's flash at 4 swells to about 7 across
 constexpr int kFlashOrder = 40;     // over every thing
 
 // Points of a star with `n` spikes between radii `inner` and `outer`.
@@ -159,9 +159,9 @@ std::vector<ItemRow> rows() {
     ItemRow charge = row(names::kBox2, "Big charge", "Hold it, then press the detonator: the biggest blast.", 3,
                          ColliderSpec::box({0.9f, 0.6f}), chargeSprite());
     charge.collider.offset = {0, -0.05f};
-    ItemRow petarda1 = row(names::kPetarda1, "Firecracker", "Hold it, then press its button: a small bang.", 0.4f,
+    ItemRow petarda1 = row(names::kPetarda1, "Cracker", "A firecracker: hold it, then press its button for a small bang.", 0.4f,
                            ColliderSpec::circle(0.28f), emojiThing("firecracker", U'\U0001F9E8', 0.75f));
-    ItemRow petarda2 = row(names::kPetarda2, "Big firecracker", "Hold it, then press its button: a louder bang.",
+    ItemRow petarda2 = row(names::kPetarda2, "Big cracker", "A bundle of firecrackers: hold it, then press its button.",
                            0.6f, ColliderSpec::box({0.54f, 0.64f}), bundleSprite());
     return {bure, pumpkin, charge, petarda1, petarda2};
 }

@@ -72,7 +72,7 @@ std::vector<eng::SpritePtr> candleFlames() {
     const float leans[] = {-0.12f, 0.0f, 0.14f, 0.04f};
     for (int i = 0; i < 4; ++i) {
         std::vector<Shape> s{Shape::circle({0, 0.09f}, 0.12f, Color::hex(0xffe082, 0.25f))};
-        layeredFlame(s, {0, 0}, 0.11f, 0.22f + 0.02f * float(i % 2), leans[i]);
+        layeredFlame(s, {0, 0}, 0.14f, 0.28f + 0.03f * float(i % 2), leans[i]);
         out.push_back(makeSprite("candle flame " + std::to_string(i), std::move(s)));
     }
     return out;
@@ -101,6 +101,17 @@ void addFlame(eng::GameObject& root, Vec2 at, std::vector<eng::SpritePtr> frames
     r.sortingOrder = kFlameOrder;
     r.sprite = frames.front();
     f.add<game::flame>().frames = std::move(frames);
+}
+
+// The slot's picture of a thing whose flame lives on an object of its own: both in one.
+eng::SpritePtr withFlame(const eng::SpritePtr& thing, const eng::SpritePtr& flame, Vec2 at) {
+    std::vector<Shape> shapes = thing->shapes;
+    for (Shape sh : flame->shapes) {
+        for (Vec2& p : sh.points) p = p + at;
+        sh.center = sh.center + at;
+        shapes.push_back(std::move(sh));
+    }
+    return makeSprite(thing->name + " icon", std::move(shapes));
 }
 
 eng::SpritePtr flaskSprite() {
@@ -222,18 +233,22 @@ std::vector<ItemRow> rows() {
     ItemRow sveca = row(names::kSveca, "Candle", "Burns a standing ragdoll resting on it: -1 every half second.",
                         0.5f, ColliderSpec::box({0.24f, 0.78f}), candleSprite());
     sveca.collider.offset = {0, 0.02f};
-    sveca.behaviour = [](eng::GameObject& root) {
+    const Vec2 wick{0.01f, 0.24f};
+    sveca.behaviour = [wick](eng::GameObject& root) {
         root.add<game::Sveca>();
-        addFlame(root, {0.01f, 0.26f}, candleFlames());
+        addFlame(root, wick, candleFlames());
     };
+    sveca.icon = withFlame(sveca.sprite, candleFlames().front(), wick);
 
     ItemRow vatra = row(names::kVatra, "Fire", "Burns a standing ragdoll in it: -2 every half second.", 3,
                         ColliderSpec::box({1.1f, 0.7f}), logsSprite());
     vatra.collider.offset = {0, 0.05f};
-    vatra.behaviour = [](eng::GameObject& root) {
+    const Vec2 hearth{0, -0.12f};
+    vatra.behaviour = [hearth](eng::GameObject& root) {
         root.add<game::Vatra>();
-        addFlame(root, {0, -0.12f}, fireFlames());
+        addFlame(root, hearth, fireFlames());
     };
+    vatra.icon = withFlame(vatra.sprite, fireFlames().front(), hearth);
     return {poison, cactus, weight, kazan, sveca, vatra};
 }
 

@@ -10,7 +10,7 @@
 namespace game {
 
 namespace {
-constexpr float kFadeFrom = 0.55f;  // of the life: from here on it fades out
+constexpr float kFadeFrom = 0.45f;  // of the life: from here on it fades out
 }  // namespace
 
 void flash::update() {
