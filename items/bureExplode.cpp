@@ -23,7 +23,8 @@ void bureExplode::light() {
 }
 
 void bureExplode::update() {
-    if (exp != 1) return;
+    // A pumpkin set off by its button in this frame must not also go off by its own fuse.
+    if (exp != 1 || blast::spent(&gameObject())) return;
     timer += clock().deltaTime();
     if (timer > kFuse) {
         exp = 2;

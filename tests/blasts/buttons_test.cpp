@@ -134,6 +134,19 @@ TEST(Buttons, APressWithAChargeGoneOrSpentDoesNothing) {
     }
 }
 
+TEST(Buttons, APumpkinSetOffAsItsFuseBurnsDownGoesOffOnce) {
+    Scenario s;
+    eng::GameObject* pumpkin = lying(s, "pumpkin", 0);
+    arm(s, pumpkin);
+    pumpkin->get<game::bureExplode>()->light();
+    s.stepSeconds(0.19f);
+    ASSERT_EQ(s.mixer().count("explosion"), 0u);
+    s.press("detonateButton");
+    s.step(3);
+    EXPECT_EQ(s.mixer().count("explosion"), 1u);
+    EXPECT_EQ(countCopies(s, "explosion"), 1);
+}
+
 TEST(Buttons, AFirecrackerDuringADetonatorsSlowMotionRunsInIt) {
     Scenario s;
     eng::GameObject* charge = lying(s, "box2", -8);
