@@ -149,8 +149,8 @@ TEST(Buttons, APumpkinSetOffAsItsFuseBurnsDownGoesOffOnce) {
 
 TEST(Buttons, AFirecrackerDuringADetonatorsSlowMotionRunsInIt) {
     Scenario s;
-    eng::GameObject* charge = lying(s, "box2", -8);
-    eng::GameObject* cracker = lying(s, "petarda1", 8);
+    eng::GameObject* charge = lying(s, "box2", -4);
+    eng::GameObject* cracker = lying(s, "petarda1", 4);
     arm(s, cracker);
     arm(s, charge);
     s.press("detonate2Button");
