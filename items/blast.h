@@ -8,7 +8,6 @@
 // force wherever in the circle it is, away from the centre.
 #pragma once
 #include <functional>
-#include <initializer_list>
 #include <span>
 #include <string_view>
 

@@ -20,7 +20,8 @@ void flame::update() {
     // A new height to lean towards at each picture, eased into.
     if (int(before / frameTime) != int(timer / frameTime)) target_ = 1 + random().range(-flicker, flicker);
     now_ += (target_ - now_) * 0.35f;
-    gameObject().setLocalScale({baseScale_.x * (2 - now_ * 0.5f - 0.5f), baseScale_.y * now_});
+    float width = 1.5f - 0.5f * now_;  // a taller flame is a thinner one
+    gameObject().setLocalScale({baseScale_.x * width, baseScale_.y * now_});
 }
 
 }  // namespace game
