@@ -13,6 +13,9 @@ namespace content {
 
 using game::ragdoll::kGunCount;
 
+// Guns are drawn at this size in a grown-up hand, and lie loose at the same size.
+inline constexpr float kHandGunScale = 0.75f;
+
 // Gun n from 1 to 9; null for any other n.
 eng::SpritePtr gunSprite(int n);
 // A convex outline around gun n for its collider (empty for any other n).

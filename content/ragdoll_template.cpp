@@ -13,6 +13,7 @@
 #include "engine/scene.h"
 #include "ragdoll/stick.h"
 #include "ragdoll/stickPress.h"
+#include "world/names.h"
 
 namespace content {
 
@@ -22,7 +23,6 @@ using eng::GameObject;
 using eng::Vec2;
 
 constexpr float kBarHeight = 0.08f;
-constexpr float kGunScale = 0.75f;      // guns drawn for a grown-up hand
 constexpr float kShinFriction = 0.7f;   // feet grip the floor
 constexpr float kLimbFriction = 0.5f;
 constexpr float kAngularDamping = 0.6f; // a collapsed body settles instead of spinning
@@ -62,9 +62,10 @@ void addHats(GameObject& head) {
 
 void addGuns(GameObject& hand, Vec2 handScale) {
     for (int n = 1; n <= kGunCount; ++n) {
-        GameObject& gun = hand.scene().create("gun" + std::to_string(n), &hand);
+        // Named as the loose gun's copy, so that a shot from the hand does that gun's damage.
+        GameObject& gun = hand.scene().create(game::names::clone(game::names::kPuska[size_t(n - 1)]), &hand);
         // Undo the hand's scale so every kind holds the same gun.
-        gun.setLocalScale({kGunScale / handScale.x, kGunScale / handScale.y});
+        gun.setLocalScale({kHandGunScale / handScale.x, kHandGunScale / handScale.y});
         gun.setLocalPosition(eng::Vec3(body::kHandCenter, -0.3f));
         auto& r = gun.add<eng::SpriteRenderer>();
         r.sprite = gunSprite(n);

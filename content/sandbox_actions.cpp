@@ -35,6 +35,7 @@ game::buttonGlobalGO& buildHandlers(eng::Scene& scene) {
     auto& store = scene.templates();
     handlers.explosion = store.find(std::string(game::names::kExplosion));
     handlers.blood = store.find(std::string(game::names::kBlood));
+    handlers.metak = store.find(std::string(game::names::kMetak));
     return handlers;
 }
 }  // namespace

@@ -65,12 +65,23 @@ inline constexpr std::string_view kPoison = "poison", kCactus = "cactus", kWeigh
 inline constexpr std::string_view kPuska1 = "puska1", kPuska2 = "puska2", kPuska3 = "puska3", kPuska4 = "puska4",
                                   kPuska5 = "puska5", kPuska6 = "puska6", kPuska7 = "puska7", kPuska8 = "puska8",
                                   kPuska9 = "puska9";
+inline constexpr std::string_view kPuska[] = {kPuska1, kPuska2, kPuska3, kPuska4, kPuska5,
+                                              kPuska6, kPuska7, kPuska8, kPuska9};
 inline constexpr std::string_view kTenk1 = "tenk1", kTenk2 = "tenk2", kTenk3 = "tenk3";
 inline constexpr std::string_view kHandLamp = "handlampa1", kLaser = "laser1";
 inline constexpr std::string_view kNoz1 = "noz1", kNoz2 = "noz2", kAsov = "asov", kMac1 = "mac1",
                                   kBaklja1 = "baklja1", kVenac = "venac", kStap = "stap", kMetla = "metla",
                                   kLenjir1 = "lenjir1", kVila = "vila", kKosa = "kosa", kMac = "mac",
                                   kLollipop = "lollipop", kStar = "star", kSoker1 = "soker1", kBusilica1 = "busilica1";
+
+// What the weapons fire and show: the guns' bullet, the tanks' shell and rocket, the shocker's
+// electricity.
+inline constexpr std::string_view kMetak = "metak", kShell = "granata", kRocket = "raketa", kStruja = "struja";
+
+// Syringes (kind 1 to 7), the arrow and the wand.
+inline constexpr std::string_view kSpric1 = "spric1", kSpric2 = "spric2", kSpric3 = "spric3", kSpric4 = "spric4",
+                                  kSpric5 = "spric5", kSpric6 = "spric6", kSpric7 = "spric7";
+inline constexpr std::string_view kStrela = "strela", kStapic = "stapic";
 
 // Other things tested by name.
 inline constexpr std::string_view kBook = "book", kPhone = "phone", kGhost = "duh";

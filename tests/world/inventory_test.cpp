@@ -116,10 +116,13 @@ TEST(ThingsList, ADragBringsTheLastRowIntoViewAndNoFurther) {
     auto rectOf = [](eng::GameObject* o) { return o->get<eng::UIRect>()->screenRect(); };
     ASSERT_GT(rectOf(rows.back()).y, view.y + view.h) << "the catalogue is longer than the view";
 
-    // Far more than the list is long: it stops with the last row at the bottom edge.
+    // Far more than the list is long, however many things it lists: it stops with the last
+    // row at the bottom edge.
+    eng::Rect first = rectOf(rows.front()), lastAtRest = rectOf(rows.back());
+    float length = lastAtRest.y + lastAtRest.h - first.y;
     eng::Vec2 at = view.center();
     s.touchDownScreen(at);
-    s.dragToScreen(at - eng::Vec2(0, 3000), 20);
+    s.dragToScreen(at - eng::Vec2(0, 2 * length), 20);
     s.release();
     eng::Rect last = rectOf(rows.back());
     EXPECT_GE(last.y, view.y - 0.5f);

@@ -1,0 +1,32 @@
+// An arrow. It is loosed when it appears, at the nearest ragdoll (straight ahead when there is
+// none), points along its flight until it first touches something, and is gone 5 seconds of
+// game time after it appeared. The first ragdoll part it strikes takes 10 points from a
+// standing ragdoll and bleeds; later ragdolls it touches are left alone.
+#pragma once
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace game {
+
+class Strela : public eng::Behaviour {
+public:
+    bool contact = false;
+
+    // Turns the arrow about a world point (at depth 0) by `angle` degrees, as a bullet turns.
+    void RotateAround(eng::Vec2 point, float angle);
+
+    void awake() override;
+    void start() override;
+    void fixedUpdate() override;
+    void onCollisionEnter(const eng::Collision& collision) override;
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "Strela"; }
+
+private:
+    bool flying_ = true;  // not yet touched anything: it points where it goes
+};
+
+}  // namespace game

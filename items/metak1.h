@@ -1,0 +1,44 @@
+// A bullet: lives 1.5 seconds of game time and hurts the first ragdoll part it hits, by how
+// much depending on the name of the weapon that fired it. The hit does not stop it; it flies
+// on, bouncing off what it meets, until its time is up.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "engine/component.h"
+#include "engine/math.h"
+#include "engine/object.h"
+
+namespace eng { class GameObject; }
+
+namespace game {
+
+// A row of the bullet table: bullets fired by a copy of `firer` do `damage`.
+struct BulletDamage {
+    std::string_view firer;  // template name
+    int damage;
+};
+
+class metak1 : public eng::Behaviour {
+public:
+    float timer = 0;
+    bool contact = false;
+    eng::Ref<eng::GameObject> father;  // the weapon that fired it; may be empty or gone
+
+    // Turns the bullet about a world point (at depth 0) by `angle` degrees: it moves along the
+    // circle about the point and its own rotation grows by the same angle.
+    void RotateAround(eng::Vec2 point, float angle);
+
+    void update() override;
+    void onCollisionEnter(const eng::Collision& collision) override;
+
+    // The damage a bullet fired by an object of this name does to a standing ragdoll; 0 for a
+    // name the table does not know.
+    static int damageFor(std::string_view fatherName);
+    static std::span<const BulletDamage> bulletTable();
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "metak1"; }
+};
+
+}  // namespace game

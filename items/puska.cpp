@@ -1,0 +1,137 @@
+#include "items/puska.h"
+
+#include <array>
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/inspect.h"
+#include "engine/physics.h"
+#include "engine/scene.h"
+#include "items/aim.h"
+#include "items/contact_point.h"
+#include "items/metak1.h"
+#include "ragdoll/stick.h"
+#include "ragdoll/stickPress.h"
+#include "world/names.h"
+
+namespace game {
+
+namespace {
+
+using Effect = MeleeRow::Effect;
+
+constexpr float kCoolDown = 0.2f;
+constexpr float kFiringInterval = 0.5f;
+constexpr eng::Vec2 kMuzzle{0.55f, 0.05f};  // where a bullet leaves, before the item's turn
+constexpr float kLaunchForce = 1500;
+constexpr size_t kShockedPart = 1;  // the ragdoll root's child the electricity plays on
+
+constexpr std::array<MeleeRow, 18> kMeleeTable = {{
+    {names::kNoz1, Effect::Damage, 4},     {names::kNoz2, Effect::Damage, 4},
+    {names::kAsov, Effect::Damage, 4},     {names::kMac1, Effect::Damage, 4},
+    {names::kBaklja1, Effect::Damage, 4},  {names::kVenac, Effect::Damage, 3},
+    {names::kStap, Effect::Damage, 3},     {names::kMetla, Effect::Damage, 3},
+    {names::kLenjir1, Effect::Damage, 3},  {names::kVila, Effect::Damage, 5},
+    {names::kKosa, Effect::Damage, 5},     {names::kMac, Effect::Damage, 5},
+    {names::kLollipop, Effect::Damage, 2}, {names::kStar, Effect::Damage, 2},
+    {names::kSoker1, Effect::Shock},       {names::kBusilica1, Effect::Drill},
+    {names::kHandLamp, Effect::Harmless},  {names::kLaser, Effect::Harmless},
+}};
+
+}  // namespace
+
+std::span<const MeleeRow> puska::meleeTable() { return kMeleeTable; }
+
+const MeleeRow* puska::meleeRowFor(std::string_view itemName) {
+    for (const MeleeRow& row : kMeleeTable)
+        if (names::isCopyOf(itemName, row.item)) return &row;
+    return nullptr;
+}
+
+bool puska::meleeOnly() const {
+    const eng::GameObject& o = gameObject();
+    return o.compareTag(names::kTagKnife) || o.compareTag(names::kTagShocker) || o.compareTag(names::kTagDrill);
+}
+
+void puska::update() {
+    float dt = clock().deltaTime();
+    // The cool-down runs whether or not the item is held.
+    if (col) {
+        timer += dt;
+        if (timer > kCoolDown) {
+            col = false;
+            timer = 0;
+        }
+    }
+    if (!stickPress::isHeld(gameObject())) return;
+    aimAtNearestStick(gameObject(), rot_z, diff);
+    if (meleeOnly()) return;
+    // Without a bullet there is nothing to fire: no shot, no sound, no count towards one.
+    if (!metak) return;
+    timer += dt;
+    if (timer <= kFiringInterval) return;
+    fire();
+}
+
+void puska::fire() {
+    eng::GameObject& self = gameObject();
+    eng::Vec2 at = self.position().xy();
+    eng::GameObject& bullet = scene().spawn(*metak, eng::Vec3(at + kMuzzle, 0), 0);
+    metak1* m = bullet.get<metak1>();
+    if (m) m->RotateAround(at, self.rotation());
+    bullet.setActive(true);
+    eng::Vec2 dir = bullet.position().xy() - at;
+    if (float len = dir.length(); len > 0) dir = dir / len;
+    if (auto* body = bullet.get<eng::RigidBody>()) body->addForce(dir * kLaunchForce);
+    if (m) m->father = &self;
+    // A bullet leaves from the muzzle: it must not knock its own gun about on the way out.
+    eng::Physics& physics = scene().physics();
+    for (eng::Collider* b : bullet.getInHierarchy<eng::Collider>())
+        for (eng::Collider* g : self.getInHierarchy<eng::Collider>()) physics.ignoreCollision(*b, *g);
+    if (auto* source = self.get<eng::AudioSource>()) source->play();
+    timer = 0;
+}
+
+void puska::onCollisionEnter(const eng::Collision& collision) {
+    eng::GameObject& self = gameObject();
+    eng::GameObject* other = collision.gameObject;
+    if (!stick::isPart(other) || col || self.compareTag(names::kTagGun) || !stickPress::isHeld(self)) return;
+    const MeleeRow* row = meleeRowFor(self.name());
+    if (row && row->effect == Effect::Harmless) return;
+    stick* r = stick::ofPart(other);
+    if (!r) return;
+
+    Effect effect = row ? row->effect : Effect::Damage;
+    if (r->stay) {
+        r->cry();
+        if (row && effect == Effect::Damage) r->minusHealth(row->damage);
+        if (effect == Effect::Shock) r->stayOff();
+    }
+    if (effect == Effect::Shock) shock(r->gameObject());
+    if (effect == Effect::Drill) r->deleteJoints();
+    // The shocker sounds even where it has no electricity to show.
+    if (auto* source = self.get<eng::AudioSource>()) source->play();
+    // The shocker leaves no wound.
+    if (effect != Effect::Shock) r->createKrv(firstContactPoint(collision));
+    col = true;
+}
+
+void puska::shock(eng::GameObject& ragdoll) {
+    eng::GameObject* part = ragdoll.child(kShockedPart);
+    if (!strujaEffect || !part) return;
+    eng::GameObject& spark = scene().spawn(*strujaEffect, part->position(), 0);
+    spark.setActive(true);
+    spark.setRotation(part->rotation());
+}
+
+void puska::inspect(eng::Inspector& out) const {
+    out.field("metak", metak ? std::string_view(metak->name) : std::string_view());
+    out.field("rot_z", rot_z);
+    out.field("diff", diff.xy());
+    out.field("timer", timer);
+    out.field("col", col);
+    out.field("strujaEffect", strujaEffect ? std::string_view(strujaEffect->name) : std::string_view());
+}
+
+}  // namespace game

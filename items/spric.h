@@ -1,0 +1,40 @@
+// A syringe. While held it turns towards the nearest ragdoll each physics step (drawn needle
+// down, hence the quarter turn), and a ragdoll part it touches while held gets the injection
+// its kind (`spricNumber`) gives, when the ragdoll meets the kind's condition: collapse, one of
+// the four zombie looks, tearing apart or the slow dying. Every touch plays the syringe's sound.
+#pragma once
+#include <span>
+#include <string_view>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/math.h"
+
+namespace game {
+
+class stick;
+
+// One syringe kind: whether the injection takes on this ragdoll, and what it does.
+struct SyringeKind {
+    int spricNumber;
+    bool (*takes)(const stick& r);
+    void (*inject)(stick& r, eng::Vec2 at);  // including the blood, where the kind puts it
+};
+
+class spric : public eng::Behaviour {
+public:
+    int spricNumber = 0;
+    eng::ClipPtr spricSound;
+    float rot_z = 0;
+    eng::Vec3 diff;
+
+    void fixedUpdate() override;
+    void onCollisionEnter(const eng::Collision& collision) override;
+
+    static std::span<const SyringeKind> kinds();
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "spric"; }
+};
+
+}  // namespace game
