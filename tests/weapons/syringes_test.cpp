@@ -1,0 +1,136 @@
+// Syringes: each kind's condition and effect, the sound every touch plays, and the aim with
+// the needle's quarter turn.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+#include "engine/render.h"
+#include "items/spric.h"
+#include "tests/weapons/weapons_helpers.h"
+
+using namespace weapons_test;
+
+namespace {
+
+struct Injection {
+    Scenario s;
+    eng::GameObject* r = nullptr;
+    game::stick* st = nullptr;
+    eng::GameObject* syringe = nullptr;
+    game::spric* sp = nullptr;
+
+    explicit Injection(int kind) {
+        r = landed(s);
+        st = &stickOf(r);
+        syringe = s.spawn("spric" + std::to_string(kind), {-6, 0});
+        sp = syringe->get<game::spric>();
+        setHeld(*syringe, true);
+    }
+    void inject() { sp->onCollisionEnter(contactWith(*st->part(1))); }
+};
+
+TEST(Syringe, EachKindActsOnlyWhenItsConditionHolds) {
+    using Setup = std::function<void(game::stick&)>;
+    using Check = std::function<void(const game::stick&)>;
+    const Setup none = [](game::stick&) {};
+    const Setup fallen = [](game::stick& r) { r.stayOff(); };
+    struct Case {
+        int kind;
+        const char* what;
+        Setup setup;
+        bool takes;
+        size_t cries;
+        Check check;
+    };
+    const std::vector<Case> cases = {
+        {1, "standing", none, true, 1, [](const game::stick& r) { EXPECT_FALSE(r.stay); }},
+        {1, "fallen", fallen, false, 0, [](const game::stick&) {}},
+        {2, "plain look", none, true, 0, [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 1); }},
+        {2, "fallen", fallen, true, 0, [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 1); }},
+        {2, "already look 1", [](game::stick& r) { r.changeZombie1(); }, false, 0,
+         [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 1); }},
+        {3, "look 1", [](game::stick& r) { r.changeZombie1(); }, true, 0,
+         [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 2); }},
+        {3, "already look 2", [](game::stick& r) { r.changeZombie2(); }, false, 0,
+         [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 2); }},
+        {4, "plain look", none, true, 0, [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 3); }},
+        {5, "plain look", none, true, 0, [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 4); }},
+        {5, "already look 4", [](game::stick& r) { r.changeZombie4(); }, false, 0,
+         [](const game::stick& r) { EXPECT_EQ(r.stickSkin, 4); }},
+        {6, "whole", none, true, 1, [](const game::stick& r) { EXPECT_FALSE(r.joint); EXPECT_FALSE(r.stay); }},
+        {6, "fallen but whole", fallen, true, 1, [](const game::stick& r) { EXPECT_TRUE(r.timer); }},
+        {6, "torn apart", [](game::stick& r) { r.deleteJoints(); }, false, 0, [](const game::stick&) {}},
+        {7, "standing", none, true, 0, [](const game::stick& r) { EXPECT_TRUE(r.deathing); }},
+        {7, "already dying", [](game::stick& r) { r.deathing = true; }, false, 0,
+         [](const game::stick& r) { EXPECT_TRUE(r.deathing); }},
+        {7, "fallen", fallen, false, 0, [](const game::stick& r) { EXPECT_FALSE(r.deathing); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.kind) + " on " + c.what);
+        Injection in(c.kind);
+        c.setup(*in.st);
+        size_t cried = cries(in.s);
+        in.inject();
+        EXPECT_EQ(splashes(in.s), c.takes ? 1u : 0u);
+        EXPECT_EQ(cries(in.s) - cried, c.cries);
+        EXPECT_EQ(in.s.mixer().count("inject"), 1u);
+        c.check(*in.st);
+    }
+}
+
+TEST(Syringe, TheZombieLookChangesThePartsSprites) {
+    Injection in(3);
+    const eng::Sprite* before = in.st->part(1)->get<eng::SpriteRenderer>()->sprite.get();
+    in.inject();
+    EXPECT_NE(in.st->part(1)->get<eng::SpriteRenderer>()->sprite.get(), before);
+}
+
+TEST(Syringe, DoesNothingUnlessHeldOrOnABodyPart) {
+    Injection in(1);
+    setHeld(*in.syringe, false);
+    in.inject();
+    setHeld(*in.syringe, true);
+    in.sp->onCollisionEnter(contactWith(*in.s.scene().find("Zid1")));
+    EXPECT_TRUE(in.st->stay);
+    EXPECT_EQ(in.s.mixer().count("inject"), 0u);
+}
+
+// A syringe lying on the floor that a ragdoll falls onto does nothing to it.
+TEST(Syringe, LyingOnTheFloorItDoesNothing) {
+    Scenario s;
+    s.spawn("spric1", {kRagdollAt.x, -5.5f});
+    s.step(30);
+    eng::GameObject* r = landed(s);
+    EXPECT_TRUE(stickOf(r).stay);
+    EXPECT_EQ(s.mixer().count("inject"), 0u);
+}
+
+// Each physics step, while held: the needle (drawn pointing down) turns a quarter on from the
+// direction of the torso. A target straight to the right gives 90 degrees.
+TEST(Syringe, AimsEachPhysicsStepWithAQuarterTurn) {
+    Scenario s;
+    eng::GameObject* r = landed(s);
+    for (auto [offset, angle] : {std::pair{eng::Vec2{-5, 0}, 90.0f}, std::pair{eng::Vec2{0, 3}, 0.0f}}) {
+        SCOPED_TRACE(angle);
+        eng::GameObject* syringe = held(s, "spric2", torsoOf(r) + offset);
+        s.step(2);
+        EXPECT_NEAR(std::remainder(syringe->rotation() - angle, 360.0f), 0, 2);
+        EXPECT_NEAR(syringe->get<game::spric>()->rot_z, angle - 90, 2);
+        s.release();
+        s.scene().destroyImmediate(syringe);
+    }
+}
+
+// The real road: held and pushed into a standing ragdoll, the sleep syringe makes it collapse.
+TEST(Syringe, PushedIntoARagdollItInjects) {
+    Scenario s;
+    eng::GameObject* r = landed(s);
+    held(s, "spric1", torsoOf(r) + eng::Vec2{-2, 0.3f});
+    s.dragTo(torsoOf(r) + eng::Vec2{0.2f, 0.3f}, 12);
+    s.step(2);
+    EXPECT_FALSE(stickOf(r).stay);
+    EXPECT_GE(s.mixer().count("inject"), 1u);
+}
+
+}  // namespace
