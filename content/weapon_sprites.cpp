@@ -366,8 +366,8 @@ eng::SpritePtr meleeSprite(std::string_view name) {
 
 eng::SpritePtr lampBeamSprite() {
     static const eng::SpritePtr s = makeSprite("lamp light", {
-        Shape::polygon({{0.27f, -0.07f}, {3.2f, -0.95f}, {3.2f, 0.95f}, {0.27f, 0.07f}}, Color(1, 0.97f, 0.7f, 0.22f)),
-        Shape::polygon({{0.27f, -0.05f}, {2.4f, -0.45f}, {2.4f, 0.45f}, {0.27f, 0.05f}}, Color(1, 0.98f, 0.8f, 0.25f)),
+        Shape::polygon({{0.27f, -0.07f}, {3.0f, -0.7f}, {3.0f, 0.7f}, {0.27f, 0.07f}}, Color(1, 0.97f, 0.7f, 0.22f)),
+        Shape::polygon({{0.27f, -0.05f}, {2.3f, -0.35f}, {2.3f, 0.35f}, {0.27f, 0.05f}}, Color(1, 0.98f, 0.8f, 0.25f)),
     });
     return s;
 }
@@ -412,7 +412,7 @@ eng::SpritePtr wandSprite() {
 
 eng::SpritePtr bulletSprite() {
     static const eng::SpritePtr s = makeSprite("bullet", {
-        Shape::polygon({{-0.55f, -0.008f}, {-0.06f, -0.025f}, {-0.06f, 0.025f}, {-0.55f, 0.008f}}, Color(1, 0.9f, 0.5f, 0.45f)),
+        Shape::polygon({{-0.4f, -0.008f}, {-0.06f, -0.025f}, {-0.06f, 0.025f}, {-0.4f, 0.008f}}, Color(1, 0.9f, 0.5f, 0.5f)),
         Shape::capsule({-0.06f, 0}, {0.05f, 0}, 0.028f, kBrass),
         Shape::box({-0.07f, 0}, {0.03f, 0.056f}, Color::hex(0xa8782a)),
     });
