@@ -1,5 +1,6 @@
 #include "content/weapon_sprites.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -36,10 +37,12 @@ eng::SpritePtr placed(const eng::Sprite& from, std::string name, float scale, Ve
     return makeSprite(std::move(name), std::move(shapes));
 }
 
-// A loose gun keeps the hand's size and has its muzzle just behind where the shot leaves.
+// A loose gun keeps the hand's size and is held by its grip. A long gun is moved back until its
+// muzzle is just behind where the shot leaves, so no bullet starts inside its barrel; a short
+// one fires from a little ahead of its muzzle, a gap a bullet crosses in a fraction of a frame.
 Vec2 gunShift(int n) {
     eng::Rect b = gunSprite(n)->bounds();
-    return {kMuzzlePoint.x - 0.05f - (b.x + b.w) * kHandGunScale, 0};
+    return {std::min(0.0f, kMuzzlePoint.x - 0.05f - (b.x + b.w) * kHandGunScale), 0};
 }
 
 std::vector<Vec2> star(Vec2 c, float outer, float inner, int points, float turnDeg = 90) {
