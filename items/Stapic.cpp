@@ -26,9 +26,6 @@ void Stapic::onCollisionEnter(const eng::Collision& collision) {
     if (auto* source = gameObject().get<eng::AudioSource>()) source->play();
 }
 
-void Stapic::inspect(eng::Inspector& out) const {
-    out.field("rot_z", rot_z);
-    out.field("diff", diff.xy());
-}
+ENG_DEFINE_INSPECT(Stapic, STAPIC_FIELDS)
 
 }  // namespace game

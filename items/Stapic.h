@@ -4,14 +4,18 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/math.h"
 
 namespace game {
 
+#define STAPIC_FIELDS(X) \
+    X(float, rot_z, 0) \
+    X(eng::Vec3, diff)
+
 class Stapic : public eng::Behaviour {
 public:
-    float rot_z = 0;
-    eng::Vec3 diff;
+    STAPIC_FIELDS(ENG_FIELD)
 
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;

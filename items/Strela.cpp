@@ -48,6 +48,6 @@ void Strela::onCollisionEnter(const eng::Collision& collision) {
         if (auto* source = gameObject().get<eng::AudioSource>()) source->play();
 }
 
-void Strela::inspect(eng::Inspector& out) const { out.field("contact", contact); }
+ENG_DEFINE_INSPECT(Strela, STRELA_FIELDS)
 
 }  // namespace game

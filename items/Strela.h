@@ -6,13 +6,16 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/math.h"
 
 namespace game {
 
+#define STRELA_FIELDS(X) X(bool, contact, false)
+
 class Strela : public eng::Behaviour {
 public:
-    bool contact = false;
+    STRELA_FIELDS(ENG_FIELD)
 
     // Turns the arrow about a world point (at depth 0) by `angle` degrees, as a bullet turns.
     void RotateAround(eng::Vec2 point, float angle);

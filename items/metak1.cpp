@@ -44,10 +44,6 @@ void metak1::onCollisionEnter(const eng::Collision& collision) {
     strikeOnce(collision, contact, f ? damageFor(f->name()) : 0);
 }
 
-void metak1::inspect(eng::Inspector& out) const {
-    out.field("timer", timer);
-    out.field("contact", contact);
-    out.field("father", father.get());
-}
+ENG_DEFINE_INSPECT(metak1, METAK1_FIELDS)
 
 }  // namespace game

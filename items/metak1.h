@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/math.h"
 #include "engine/object.h"
 
@@ -19,11 +20,15 @@ struct BulletDamage {
     int damage;
 };
 
+// father: the weapon that fired it; may be empty or gone.
+#define METAK1_FIELDS(X) \
+    X(float, timer, 0) \
+    X(bool, contact, false) \
+    X(eng::Ref<eng::GameObject>, father)
+
 class metak1 : public eng::Behaviour {
 public:
-    float timer = 0;
-    bool contact = false;
-    eng::Ref<eng::GameObject> father;  // the weapon that fired it; may be empty or gone
+    METAK1_FIELDS(ENG_FIELD)
 
     // Turns the bullet about a world point (at depth 0) by `angle` degrees: it moves along the
     // circle about the point and its own rotation grows by the same angle.

@@ -125,13 +125,6 @@ void puska::shock(eng::GameObject& ragdoll) {
     spark.setRotation(part->rotation());
 }
 
-void puska::inspect(eng::Inspector& out) const {
-    out.field("metak", metak ? std::string_view(metak->name) : std::string_view());
-    out.field("rot_z", rot_z);
-    out.field("diff", diff.xy());
-    out.field("timer", timer);
-    out.field("col", col);
-    out.field("strujaEffect", strujaEffect ? std::string_view(strujaEffect->name) : std::string_view());
-}
+ENG_DEFINE_INSPECT(puska, PUSKA_FIELDS)
 
 }  // namespace game

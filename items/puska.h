@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/math.h"
 #include "engine/template.h"
 
@@ -27,14 +28,20 @@ struct MeleeRow {
     int damage = 0;
 };
 
+// metak: the bullet it fires (null: it fires nothing); timer: the firing interval and the
+// strike's cool-down share it; col: cooling down after a strike; strujaEffect: the shocker's
+// electricity.
+#define PUSKA_FIELDS(X) \
+    X(eng::TemplatePtr, metak) \
+    X(float, rot_z, 0) \
+    X(eng::Vec3, diff) \
+    X(float, timer, 0) \
+    X(bool, col, false) \
+    X(eng::TemplatePtr, strujaEffect)
+
 class puska : public eng::Behaviour {
 public:
-    eng::TemplatePtr metak;  // the bullet it fires; null: it fires nothing
-    float rot_z = 0;
-    eng::Vec3 diff;
-    float timer = 0;  // the firing interval and the strike's cool-down share it
-    bool col = false;  // cooling down after a strike
-    eng::TemplatePtr strujaEffect;  // the shocker's electricity
+    PUSKA_FIELDS(ENG_FIELD)
 
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;

@@ -69,11 +69,6 @@ void spric::onCollisionEnter(const eng::Collision& collision) {
     if (auto* source = gameObject().get<eng::AudioSource>()) source->playClip(spricSound);
 }
 
-void spric::inspect(eng::Inspector& out) const {
-    out.field("spricNumber", spricNumber);
-    out.field("spricSound", spricSound ? std::string_view(spricSound->name) : std::string_view());
-    out.field("rot_z", rot_z);
-    out.field("diff", diff.xy());
-}
+ENG_DEFINE_INSPECT(spric, SPRIC_FIELDS)
 
 }  // namespace game

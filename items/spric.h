@@ -8,6 +8,7 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/inspect.h"
 #include "engine/math.h"
 
 namespace game {
@@ -21,12 +22,15 @@ struct SyringeKind {
     void (*inject)(stick& r, eng::Vec2 at);  // including the blood, where the kind puts it
 };
 
+#define SPRIC_FIELDS(X) \
+    X(int, spricNumber, 0) \
+    X(eng::ClipPtr, spricSound) \
+    X(float, rot_z, 0) \
+    X(eng::Vec3, diff)
+
 class spric : public eng::Behaviour {
 public:
-    int spricNumber = 0;
-    eng::ClipPtr spricSound;
-    float rot_z = 0;
-    eng::Vec3 diff;
+    SPRIC_FIELDS(ENG_FIELD)
 
     void fixedUpdate() override;
     void onCollisionEnter(const eng::Collision& collision) override;

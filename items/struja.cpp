@@ -18,14 +18,11 @@ void struja::update() {
         return;
     }
     if (auto* r = gameObject().get<eng::SpriteRenderer>()) {
-        const eng::SpritePtr& next = frames[int(timer / kFlicker) % 2];
+        const eng::SpritePtr& next = frames[size_t(timer / kFlicker) % 2];
         if (next) r->sprite = next;
     }
 }
 
-void struja::inspect(eng::Inspector& out) const {
-    out.field("life", life);
-    out.field("timer", timer);
-}
+ENG_DEFINE_INSPECT(struja, STRUJA_FIELDS)
 
 }  // namespace game
