@@ -7,6 +7,7 @@ namespace content {
 std::vector<Family> families() {
     return {
         ragdolls(),
+        creatures(),
         weapons(),
         explosives(),
         hazards(),

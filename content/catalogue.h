@@ -26,6 +26,7 @@ struct Family {
 };
 
 Family ragdolls();     // content/ragdolls.cpp: the four ragdolls, zombie looks, blood
+Family creatures();    // content/items_creatures.cpp: bat, ghost, cannon (its smoke and flash), phone
 Family weapons();      // content/items_weapons.cpp: guns, tanks, melee items, syringes, arrow, wand, book
 Family explosives();   // content/items_explosives.cpp: barrel, pumpkin bomb, charge, firecrackers, flash
 Family hazards();      // content/items_hazards.cpp: poison, cactus, weight, cauldron, candle, fire

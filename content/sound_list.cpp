@@ -4,7 +4,7 @@ namespace content {
 
 std::vector<SoundRecipe> soundRecipes() {
     std::vector<SoundRecipe> all;
-    for (auto* family : {&baseSounds, &weaponSounds, &blastSounds}) {
+    for (auto* family : {&baseSounds, &weaponSounds, &blastSounds, &creatureSounds}) {
         auto list = family();
         all.insert(all.end(), list.begin(), list.end());
     }

@@ -14,6 +14,7 @@ struct SoundRecipe {
 std::vector<SoundRecipe> baseSounds();  // sounds.cpp: cries, swish, stab, gunshot, ...
 std::vector<SoundRecipe> weaponSounds();  // sounds_weapons.cpp: shots, blows, injection, magic
 std::vector<SoundRecipe> blastSounds();  // sounds_blasts.cpp: firecracker, poison flask, cauldron
+std::vector<SoundRecipe> creatureSounds();  // sounds_creatures.cpp: fuse, bat, ghost
 std::vector<SoundRecipe> soundRecipes();
 
 }  // namespace content

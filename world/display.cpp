@@ -6,6 +6,7 @@
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/physics.h"
 #include "engine/inspect.h"
 #include "engine/render.h"
 #include "engine/scene.h"

@@ -17,6 +17,7 @@
 
 namespace eng {
 class Camera;
+class DistanceJoint;
 class GameObject;
 class Scene;
 }  // namespace eng
@@ -30,7 +31,9 @@ using eng::GameObject;
 // zoom and pan (zoomIn ... cameraPos); this game's own store-page link; what the finger holds
 // and everything spawned (emptied only by delete-all; entries may name objects that are gone,
 // and readers treat those as absent); the inventory panel; the rope tool (ropeMode 0 off,
-// 1 tying, 2 cutting; rope i joins ropeList[i] to ropeList2[i]); the backgrounds and their
+// 1 tying, 2 cutting; rope i joins ropeList[i] to ropeList2[i] through its own joint
+// ropeJoints[i] and is drawn by its own line ropeLines[i], so cutting one rope never touches
+// another rope of the same object); the backgrounds and their
 // button; the zoom target (a camera half-height); the spawn swish's source; interstitial
 // pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
 // the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion;
@@ -53,6 +56,8 @@ using eng::GameObject;
     X(Ref<GameObject>, preesedInstRope2) \
     X(std::vector<Ref<GameObject>>, ropeList) \
     X(std::vector<Ref<GameObject>>, ropeList2) \
+    X(RopeJoints, ropeJoints) \
+    X(RopeLines, ropeLines) \
     X(std::shared_ptr<const eng::Material>, lineMaterial) \
     X(Backgrounds, bgs) \
     X(Ref<GameObject>, bgButton) \
@@ -111,6 +116,8 @@ public:
     using Backgrounds = std::array<Ref<GameObject>, 3>;
     using PhoneLooks = std::array<eng::SpritePtr, 2>;
     using InvLines = std::array<Ref<GameObject>, 2>;
+    using RopeJoints = std::vector<Ref<eng::DistanceJoint>>;
+    using RopeLines = std::vector<Ref<eng::LineRenderer>>;
 
     DISPLAY_FIELDS(ENG_FIELD)
 

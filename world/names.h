@@ -86,4 +86,8 @@ inline constexpr std::string_view kStrela = "strela", kStapic = "stapic";
 // Other things tested by name.
 inline constexpr std::string_view kBook = "book", kPhone = "phone", kGhost = "duh";
 
+// The cannon, its smoke puff and muzzle flash, and the bat.
+inline constexpr std::string_view kCannon = "top", kCannonSmoke = "dim", kCannonFlash = "topFlash";
+inline constexpr std::string_view kBat = "bat";
+
 }  // namespace game::names

@@ -1,0 +1,152 @@
+// The first page's living things and machines, after the ragdolls: the bat and the ghost that
+// fly from wall to wall, the cannon that swallows a held ragdoll and fires it out again (with its
+// smoke puff and muzzle flash), and the phone.
+#include "content/catalogue.h"
+#include "content/creature_sprites.h"
+#include "content/item_kit.h"
+#include "content/sounds.h"
+#include "engine/audio.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/render.h"
+#include "engine/scene.h"
+#include "items/Bat.h"
+#include "items/Duh.h"
+#include "items/fading_effect.h"
+#include "items/flipbook.h"
+#include "items/top.h"
+#include "world/names.h"
+
+namespace content {
+
+namespace {
+
+namespace names = game::names;
+
+constexpr int kPage = 1;
+constexpr int kCreatureOrder = 12;
+// Puffs and the flash draw over the ragdoll coming out.
+constexpr int kSmokeOrder = 24, kFlashOrder = 25;
+constexpr float kWingBeat = 0.07f, kTailWave = 0.16f;
+
+// Flying things: gravity leaves them alone and nothing turns them over.
+void floats(eng::GameObject& root) {
+    auto* body = root.get<eng::RigidBody>();
+    body->setGravityScale(0);
+    body->setFreezeRotation(true);
+}
+
+void animate(eng::GameObject& root, std::vector<eng::SpritePtr> frames, float frameTime) {
+    auto& f = root.add<game::flipbook>();
+    f.frames = std::move(frames);
+    f.frameTime = frameTime;
+}
+
+ItemRow bat() {
+    ItemRow r;
+    r.name = names::kBat;
+    r.title = "Bat";
+    r.description = "Flies from wall to wall and turns back at the sides.";
+    r.page = kPage;
+    r.mass = 0.3f;
+    r.collider = ColliderSpec::capsule({1.1f, 0.4f});
+    r.sprite = batFrames().front();
+    r.sound = "batSqueak";
+    r.sortingOrder = kCreatureOrder;
+    r.behaviour = [](eng::GameObject& root) {
+        floats(root);
+        root.add<game::Bat>();
+        animate(root, batFrames(), kWingBeat);
+    };
+    return r;
+}
+
+ItemRow ghost() {
+    ItemRow r;
+    r.name = names::kGhost;
+    r.title = "Ghost";
+    r.description = "Drifts through everything; a standing ragdoll it passes collapses.";
+    r.page = kPage;
+    r.mass = 0.3f;
+    r.collider = ColliderSpec::circle(0.45f);
+    r.collider.trigger = true;
+    r.sprite = ghostFrames().front();
+    r.sound = "ghostWail";
+    r.sortingOrder = kCreatureOrder;
+    r.behaviour = [](eng::GameObject& root) {
+        floats(root);
+        root.add<game::Duh>();
+        animate(root, ghostFrames(), kTailWave);
+    };
+    return r;
+}
+
+ItemRow cannon() {
+    ItemRow r;
+    r.name = names::kCannon;
+    r.title = "Cannon";
+    r.description = "Drag a ragdoll into it: two seconds later it fires it out.";
+    r.page = kPage;
+    r.mass = 10;
+    r.collider = ColliderSpec::polygon(cannonOutline());
+    r.collider.friction = 0.8f;
+    r.sprite = cannonSprite();
+    r.sound = "cannon";
+    r.behaviour = [](eng::GameObject& root) {
+        auto& t = root.add<game::top>();
+        t.aSource = root.get<eng::AudioSource>();
+        t.clip = sound("cannon");
+        t.clipDeath = {sound("cry1"), sound("cry2")};
+        auto& store = root.scene().templates();
+        t.dim = store.find(std::string(names::kCannonSmoke));
+        t.explosion = store.find(std::string(names::kCannonFlash));
+    };
+    return r;
+}
+
+ItemRow phone() {
+    ItemRow r;
+    r.name = names::kPhone;
+    r.title = "Phone";
+    r.description = "A smartphone to throw around; holding it shows its button.";
+    r.page = kPage;
+    r.mass = 0.3f;
+    r.collider = ColliderSpec::box({0.46f, 0.86f});
+    r.sprite = phoneSprite();
+    return r;
+}
+
+// A picture with no body that grows, drifts and fades, then removes itself; with a clip, it
+// sounds once as it appears.
+eng::TemplatePtr effect(std::string_view name, eng::SpritePtr sprite, int order, float life, float grow,
+                        eng::Vec2 drift, std::string clip) {
+    return std::make_shared<eng::Template>(
+        eng::Template{std::string(name), [=](eng::GameObject& root) {
+                          auto& r = root.add<eng::SpriteRenderer>();
+                          r.sprite = sprite;
+                          r.sortingOrder = order;
+                          if (!clip.empty()) {
+                              auto& source = root.add<eng::AudioSource>();
+                              source.clip = sound(clip);
+                              source.volume = 0.5f;
+                          }
+                          auto& e = root.add<game::fadingEffect>();
+                          e.life = life;
+                          e.grow = grow;
+                          e.drift = drift;
+                      }});
+}
+
+}  // namespace
+
+Family creatures() {
+    static const Family family = [] {
+        Family f = itemFamily({bat(), ghost(), cannon(), phone()});
+        f.templates.push_back(effect(names::kCannonSmoke, smokePuffSprite(), kSmokeOrder, 1.2f, 2.2f, {0.15f, 0.7f}, "fuse"));
+        f.templates.push_back(effect(names::kCannonFlash, muzzleFlashSprite(), kFlashOrder, 0.3f, 1.5f, {0, 0}, ""));
+        return f;
+    }();
+    return family;
+}
+
+}  // namespace content

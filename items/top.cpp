@@ -1,0 +1,98 @@
+#include "items/top.h"
+
+#include "engine/audio.h"
+#include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/physics.h"
+#include "engine/random.h"
+#include "engine/scene.h"
+#include "ragdoll/stick.h"
+#include "ragdoll/stickPress.h"
+#include "world/display.h"
+
+namespace game {
+
+namespace {
+constexpr float kPuffEvery = 0.4f;
+constexpr float kLoadTime = 2.0f;
+// Where things come out, from the cannon's position in world axes: the puffs at the fuse end,
+// the flash at the muzzle; only the fired ragdoll's spawn point turns with the aim.
+constexpr eng::Vec2 kPuffAt{0.8f, 0.1f}, kPuffJitter{0.25f, 0.15f};
+constexpr eng::Vec2 kShotAt{-1.5f, 0.7f};
+constexpr float kShotTurn = 10;
+constexpr float kShotForce = 100000;
+constexpr eng::Vec2 kFlashAt{-1.2f, 0.5f};
+constexpr float kFlashScale = 2;
+}  // namespace
+
+void top::onCollisionEnter(const eng::Collision& collision) {
+    if (stickPress::isHeld(gameObject()) || topGo) return;
+    display* d = display::of(scene());
+    GameObject* held = d ? d->pressedInst.get() : nullptr;
+    if (!held || !stick::isPart(held)) return;
+    // A part-tagged thing that belongs to no ragdoll, or a ragdoll that names no template to be
+    // fired from, is not swallowed: it would vanish and nothing could come out again.
+    stick* ragdoll = stick::byPartTest(held);
+    if (!ragdoll || !ragdoll->myCopy) return;
+    GameObject* root = &ragdoll->gameObject();
+    // The very ragdoll that is held must be the one touching the cannon.
+    if (!collision.gameObject || collision.gameObject->parent() != root) return;
+
+    stickCopy = ragdoll->myCopy;
+    stickPress::consumeHeld(*d, *root);
+    topGo = true;
+}
+
+void top::update() {
+    if (!topGo) return;
+    float dt = clock().deltaTime();
+    timerCount += dt;
+    if (timerCount > kPuffEvery) {
+        puff();
+        puff();
+        timerCount = 0;
+    }
+    timer += dt;
+    if (timer > kLoadTime) fire();
+}
+
+void top::puff() {
+    if (!dim) return;
+    eng::Vec2 p = gameObject().position().xy();
+    float a = random().range(-kPuffJitter.x, kPuffJitter.x);
+    float b = random().range(-kPuffJitter.y, kPuffJitter.y);
+    scene().spawn(*dim, eng::Vec3(p.x + kPuffAt.x + a, p.y + kPuffAt.y + b, 0), 0).setActive(true);
+}
+
+void top::fire() {
+    timer = 0;
+    if (eng::AudioSource* source = aSource.get()) source->playClip(clip);
+    eng::Vec2 p = gameObject().position().xy();
+    if (stickCopy) {
+        // The whole figure is turned about the cannon: every part keeps its place in the figure
+        // and the shot follows the aim.
+        GameObject& copy = scene().spawn(*stickCopy, eng::Vec3(p + kShotAt, 0), 0);
+        copy.rotateAround(p, gameObject().rotation() + kShotTurn);
+        copy.setActive(true);
+        stick* fired = copy.get<stick>();
+        if (fired) fired->stayOff();
+        eng::Vec2 out = copy.position().xy() - p;
+        float len = out.length();
+        if (GameObject* first = copy.child(0))
+            if (auto* body = first->get<eng::RigidBody>(); body && len > 0) body->addForce(out * (kShotForce / len));
+        if (fired) fired->myCopy = stickCopy;
+        if (clipDeath.size() >= 2)
+            if (auto* voice = copy.get<eng::AudioSource>()) voice->playClip(clipDeath[size_t(random().range(0, 2))]);
+        if (display* d = display::of(scene())) d->globalList.emplace_back(&copy);
+    }
+    if (explosion) {
+        GameObject& flash = scene().spawn(*explosion, eng::Vec3(p + kFlashAt, 0), 0);
+        flash.setLocalScale({kFlashScale, kFlashScale});
+        flash.setActive(true);
+    }
+    topGo = false;
+}
+
+ENG_DEFINE_INSPECT(top, TOP_FIELDS)
+
+}  // namespace game

@@ -1,0 +1,51 @@
+// The cannon. A ragdoll the finger drags into it is swallowed (the hold ends); the loaded cannon
+// puffs smoke for two seconds, then fires a fresh, limp copy of that ragdoll out of its muzzle
+// along its aim, with a bang, a muzzle flash and a cry. The cannon itself is dragged like any
+// other thing.
+#pragma once
+#include <string_view>
+#include <vector>
+
+#include "engine/audio.h"
+#include "engine/component.h"
+#include "engine/inspect.h"
+#include "engine/object.h"
+#include "engine/template.h"
+
+namespace eng {
+class AudioSource;
+class GameObject;
+}  // namespace eng
+
+namespace game {
+
+// aSource plays `clip`, the bang; clipDeath holds the fired ragdoll's two cries. topGo: loaded,
+// with the countdown `timer` running; timerCount: time since the last pair of puffs.
+// stickCopy: what the next shot is made from. dim: a smoke puff; explosion: the muzzle flash.
+#define TOP_FIELDS(X) \
+    X(eng::Ref<eng::AudioSource>, aSource) \
+    X(eng::ClipPtr, clip) \
+    X(std::vector<eng::ClipPtr>, clipDeath) \
+    X(bool, topGo, false) \
+    X(float, timer, 0) \
+    X(float, timerCount, 0) \
+    X(eng::TemplatePtr, stickCopy) \
+    X(eng::TemplatePtr, dim) \
+    X(eng::TemplatePtr, explosion)
+
+class top : public eng::Behaviour {
+public:
+    TOP_FIELDS(ENG_FIELD)
+
+    void onCollisionEnter(const eng::Collision& collision) override;  // loading
+    void update() override;                                            // smoke, then firing
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "top"; }
+
+private:
+    void puff();
+    void fire();
+};
+
+}  // namespace game
