@@ -16,7 +16,7 @@
 #include "world/display.h"
 #include "world/names.h"
 
-namespace creature_test {
+namespace cannon_test {
 
 constexpr float kFloorY = -6;
 constexpr int kSettleFrames = 120;
@@ -54,4 +54,4 @@ inline std::vector<eng::GameObject*> named(Scenario& s, std::string_view name) {
     return out;
 }
 
-}  // namespace creature_test
+}  // namespace cannon_test

@@ -12,9 +12,9 @@
 #include "engine/render.h"
 #include "items/top.h"
 #include "ragdoll/ragdoll_layout.h"
-#include "tests/creatures/creature_helpers.h"
+#include "tests/items/cannon_helpers.h"
 
-using namespace creature_test;
+using namespace cannon_test;
 namespace names = game::names;
 
 namespace {
