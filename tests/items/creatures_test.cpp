@@ -80,16 +80,17 @@ TEST(Creatures, TheBatKeepsItsWayThroughAnythingElse) {
 // Taken and let go somewhere else, the bat flies on level from there.
 TEST(Creatures, ALetGoBatFliesOnLevelFromWhereItWasLeft) {
     Scenario s;
-    eng::GameObject* bat = s.spawn(std::string(names::kBat), {0, kFlightY});
-    flying<game::Bat>(bat, -1);
+    eng::Ref<eng::GameObject> bat = s.spawn(std::string(names::kBat), {0, kFlightY});
+    flying<game::Bat>(bat.get(), -1);
     s.step(2);
     s.touchDown(bat->position().xy());
-    s.dragTo({-2, 0}, 20);
+    s.dragTo({-5, -1.5f}, 20);  // up, but clear of the bin
     s.release();
+    ASSERT_TRUE(bat);
     float y = bat->position().y;
     s.stepSeconds(1);
     EXPECT_NEAR(bat->position().y, y, 0.05f);
-    EXPECT_NEAR(velocity(bat).y, 0, 1e-3f);
+    EXPECT_NEAR(velocity(bat.get()).y, 0, 1e-3f);
 }
 
 // The ghost drifts through a standing ragdoll, which collapses with a cry, and through a fallen
