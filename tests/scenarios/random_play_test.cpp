@@ -24,7 +24,7 @@ const std::vector<std::string> kButtons = {
     "ZoomIn", "ZoomOut", "Move", "Rope", "DeleteAll", "BgButton", "ThingsButton", "XButton",
     "InventoryButton", "Inventory1", "Inventory2", "Inventory3", "crateSlot", "ballSlot",
     "StickSlot", "Stick2Slot", "Stick3Slot", "Stick4Slot", "witchHatSlot", "birthdayHatSlot",
-    "anonHatSlot"};
+    "anonHatSlot", "batSlot", "duhSlot", "topSlot", "phoneSlot"};
 
 bool onScreen(eng::Scene& scene, const std::string& name) {
     eng::GameObject* o = scene.find(name);
