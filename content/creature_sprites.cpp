@@ -27,19 +27,34 @@ Shape barrelBand(Vec2 breech, Vec2 muzzle, float t, float halfWidth, float thick
                           c);
 }
 
+// The shapes drawn k times larger about the origin.
+std::vector<Shape> scaled(std::vector<Shape> shapes, float k) {
+    for (Shape& sh : shapes) {
+        for (Vec2& p : sh.points) p = p * k;
+        sh.center = sh.center * k;
+        sh.radius *= k;
+        sh.width *= k;
+        sh.height *= k;
+    }
+    return shapes;
+}
+
+// The bat and the ghost are drawn at a unit size and shown this much larger.
+constexpr float kBatSize = 1.4f, kGhostSize = 1.35f;
+
 }  // namespace
 
 eng::SpritePtr cannonSprite() {
     static const eng::SpritePtr s = [] {
         std::vector<Shape> sh;
-        // Carriage: a wooden wedge under the barrel, its trail on the ground at the right.
-        sh.push_back(Shape::polygon({{-0.55f, -0.2f}, {-0.3f, 0.05f}, {0.55f, 0.02f}, {0.98f, -0.48f}, {0.98f, -0.62f},
-                                     {-0.55f, -0.48f}},
+        // Carriage: a wooden wedge under the barrel, its trail down on the ground at the right.
+        sh.push_back(Shape::polygon({{-0.55f, -0.2f}, {-0.3f, 0.05f}, {0.55f, 0.02f}, {1.0f, -0.74f}, {1.0f, -0.86f},
+                                     {0.78f, -0.86f}, {-0.55f, -0.48f}},
                                     kWoodDark));
-        sh.push_back(Shape::polygon({{-0.5f, -0.22f}, {-0.28f, 0.0f}, {0.52f, -0.03f}, {0.92f, -0.5f}, {0.92f, -0.57f},
-                                     {-0.5f, -0.44f}},
+        sh.push_back(Shape::polygon({{-0.5f, -0.22f}, {-0.28f, 0.0f}, {0.52f, -0.03f}, {0.94f, -0.76f}, {0.94f, -0.81f},
+                                     {0.8f, -0.81f}, {-0.5f, -0.44f}},
                                     kWood));
-        sh.push_back(Shape::box({0.55f, -0.3f}, {0.5f, 0.05f}, kWoodDark, -40));
+        sh.push_back(Shape::box({0.6f, -0.4f}, {0.55f, 0.05f}, kWoodDark, -58));
         // Barrel, breech at the right, muzzle at the upper left.
         const Vec2 breech{0.68f, 0.02f}, muzzle{-1.05f, 0.47f};
         Vec2 d = muzzle - breech;
@@ -77,8 +92,7 @@ eng::SpritePtr cannonSprite() {
 }
 
 std::vector<Vec2> cannonOutline() {
-    return {{-1.2f, 0.28f}, {-0.4f, -0.86f}, {0.3f, -0.86f}, {0.98f, -0.62f}, {1.0f, 0.1f}, {0.72f, 0.33f},
-            {-1.08f, 0.7f}};
+    return {{-1.2f, 0.28f}, {-0.42f, -0.86f}, {1.0f, -0.86f}, {1.0f, 0.1f}, {0.72f, 0.33f}, {-1.08f, 0.7f}};
 }
 
 eng::SpritePtr smokePuffSprite() {
@@ -112,7 +126,8 @@ namespace {
 
 // One picture of the bat; `lift` from -1 (wings down) to 1 (wings up).
 eng::SpritePtr batFrame(float lift, int index) {
-    const Color body = Color::hex(0x3b2f4d), wing = Color::hex(0x5b4a75), bone = Color::hex(0x2a2138),
+    // Light enough to read against the night sky, dark enough for the day.
+    const Color body = Color::hex(0x4b3c66), wing = Color::hex(0x8c7ab3), bone = Color::hex(0x33284a),
                 eye = Color::hex(0xffd54f), fang = Color::white();
     std::vector<Shape> sh;
     // Each wing: shoulder at the body, the tip raised or lowered, a scalloped trailing edge.
@@ -144,7 +159,7 @@ eng::SpritePtr batFrame(float lift, int index) {
     sh.push_back(Shape::circle(head + Vec2(0.025f, 0.025f), 0.022f, eye));
     sh.push_back(Shape::polygon({head + Vec2(-0.05f, -0.05f), head + Vec2(-0.035f, -0.11f), head + Vec2(-0.025f, -0.05f)}, fang));
     sh.push_back(Shape::polygon({head + Vec2(0.0f, -0.05f), head + Vec2(0.015f, -0.1f), head + Vec2(0.025f, -0.05f)}, fang));
-    return makeSprite("bat " + std::to_string(index), std::move(sh));
+    return makeSprite("bat " + std::to_string(index), scaled(std::move(sh), kBatSize));
 }
 
 // One picture of the ghost: `phase` moves the waves of its hem along.
@@ -174,7 +189,7 @@ eng::SpritePtr ghostFrame(float phase, int index) {
     sh.push_back(Shape::polygon(ellipse({-0.2f, 0.28f}, 0.055f, 0.085f, 12), dark));
     sh.push_back(Shape::polygon(ellipse({0.0f, 0.3f}, 0.05f, 0.08f, 12), dark));
     sh.push_back(Shape::polygon(ellipse({-0.12f, 0.08f}, 0.06f, 0.08f + 0.015f * std::sin(eng::kPi * 2 * phase), 12), dark));
-    return makeSprite("ghost " + std::to_string(index), std::move(sh));
+    return makeSprite("ghost " + std::to_string(index), scaled(std::move(sh), kGhostSize));
 }
 
 }  // namespace

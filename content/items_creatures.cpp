@@ -49,7 +49,7 @@ ItemRow bat() {
     r.description = "Flies from wall to wall and turns back at the sides.";
     r.page = kPage;
     r.mass = 0.3f;
-    r.collider = ColliderSpec::capsule({1.1f, 0.4f});
+    r.collider = ColliderSpec::capsule({1.5f, 0.5f});
     r.sprite = batFrames().front();
     r.sound = "batSqueak";
     r.sortingOrder = kCreatureOrder;
@@ -68,7 +68,7 @@ ItemRow ghost() {
     r.description = "Drifts through everything; a standing ragdoll it passes collapses.";
     r.page = kPage;
     r.mass = 0.3f;
-    r.collider = ColliderSpec::circle(0.45f);
+    r.collider = ColliderSpec::circle(0.6f);
     r.collider.trigger = true;
     r.sprite = ghostFrames().front();
     r.sound = "ghostWail";
@@ -87,7 +87,7 @@ ItemRow cannon() {
     r.title = "Cannon";
     r.description = "Drag a ragdoll into it: two seconds later it fires it out.";
     r.page = kPage;
-    r.mass = 10;
+    r.mass = 20;  // heavy enough to stay put when a ragdoll is dragged into it
     r.collider = ColliderSpec::polygon(cannonOutline());
     r.collider.friction = 0.8f;
     r.sprite = cannonSprite();

@@ -10,6 +10,7 @@
 #include "engine/game_object.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
+#include "ragdoll/ragdoll_layout.h"
 #include "ragdoll/stick.h"
 #include "ragdoll/stickPress.h"
 #include "tests/support/scenario.h"

@@ -1,0 +1,136 @@
+// Not checks: pictures for the docs, each a run of frames. Run with
+//   --gtest_also_run_disabled_tests --gtest_filter=Docs*
+// ITEMS_PICTURES names the folder the frames go to (default /tmp); frame N of the run "ropes"
+// is ropes-N.png.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/render.h"
+#include "items/Bat.h"
+#include "items/Duh.h"
+#include "items/creature_flight.h"
+#include "platform/sdl/video.h"
+#include "tests/items/cannon_helpers.h"
+#include "world/rope_tool.h"
+
+using namespace cannon_test;
+namespace names = game::names;
+
+namespace {
+
+class Film {
+public:
+    explicit Film(std::string run) : run_(std::move(run)) {
+        vo_.offscreen = true;
+        video_ = platform::Video::open(vo_, &why_);
+        const char* dir = std::getenv("ITEMS_PICTURES");
+        dir_ = dir ? dir : "/tmp";
+    }
+    bool ok() const { return video_ != nullptr; }
+    const std::string& why() const { return why_; }
+    void shoot(Scenario& s, int frame) {
+        eng::DrawList list;
+        s.game().draw(list);
+        video_->render(list);
+        EXPECT_TRUE(video_->savePng(dir_ + "/" + run_ + "-" + std::to_string(frame) + ".png", &why_)) << why_;
+    }
+    // `frames` frames, a picture every `every`.
+    void roll(Scenario& s, int frames, int every) {
+        for (int f = 0; f < frames; ++f) {
+            if (f % every == 0) shoot(s, f);
+            s.step();
+        }
+    }
+
+private:
+    platform::SdlLibrary sdl_;
+    platform::Video::Options vo_;
+    std::unique_ptr<platform::Video> video_;
+    std::string why_, run_, dir_;
+};
+
+ScenarioOptions background(int bg) {
+    ScenarioOptions o;
+    o.settings = {{"bg", bg}};
+    return o;
+}
+
+// Puts a ragdoll where its head is at `head`, lying limp.
+void placeLimp(eng::GameObject* root, eng::Vec2 head) {
+    eng::Vec2 now = stickOf(root).part(0)->position().xy();
+    for (size_t i = 0; i < game::ragdoll::kPartCount; ++i) {
+        eng::GameObject* p = stickOf(root).part(i);
+        p->setPosition(eng::Vec3(p->position().xy() + (head - now), p->position().z));
+        p->get<eng::RigidBody>()->setVelocity({0, 0});
+    }
+    stickOf(root).stayOff();
+}
+
+// Two limp ragdolls swing on ropes from a crate held up high; a third hangs from the second.
+TEST(Docs, DISABLED_Ropes) {
+    Scenario s(background(1));
+    Film film("ropes");
+    ASSERT_TRUE(film.ok()) << film.why();
+    s.press("InventoryButton");
+    eng::GameObject* left = s.spawn(std::string(names::kStick), {-5, 1.5f});
+    eng::GameObject* right = s.spawn(std::string(names::kStick3), {3, 1.5f});
+    eng::GameObject* low = s.spawn(std::string(names::kStick4), {6, 1.5f});
+    eng::GameObject* crate = s.spawn("crate", {-1, 1.5f});
+    s.step(kSettleFrames);
+    auto* hook = crate->get<eng::RigidBody>();
+    hook->setBodyType(eng::BodyType::Kinematic);
+    crate->setPosition(eng::Vec3(-2, 0.6f, crate->position().z));
+    crate->setRotation(0);
+    s.step();
+    placeLimp(left, {-5.8f, -0.2f});
+    placeLimp(right, {1.0f, -1.6f});
+    placeLimp(low, {3.4f, -3.0f});
+    s.step();
+    game::display& d = s.disp();
+    game::ropeTieStep(d, *stickOf(left).part(0));
+    game::ropeTieStep(d, *crate);
+    game::ropeTieStep(d, *stickOf(right).part(0));
+    game::ropeTieStep(d, *crate);
+    game::ropeTieStep(d, *stickOf(low).part(0));
+    game::ropeTieStep(d, *stickOf(right).part(4));
+    film.roll(s, 180, 6);
+}
+
+// A ragdoll dragged into the cannon, the smoke, and the shot.
+TEST(Docs, DISABLED_Cannon) {
+    Scenario s(background(1));
+    Film film("cannon");
+    ASSERT_TRUE(film.ok()) << film.why();
+    s.press("InventoryButton");
+    eng::GameObject* cannon = s.spawn(std::string(names::kCannon), {5, -5});
+    eng::GameObject* ragdoll = landed(s, std::string(names::kStick), -3);
+    s.touchDown(torso(ragdoll).position().xy());
+    s.dragTo(cannon->position().xy() + eng::Vec2{-0.8f, 0.3f}, 60);
+    s.release();
+    s.step(60);
+    film.roll(s, 90, 1);
+}
+
+// The bats and the ghost at night; the ghost passes through a standing ragdoll.
+TEST(Docs, DISABLED_Creatures) {
+    Scenario s(background(3));
+    Film film("creatures");
+    ASSERT_TRUE(film.ok()) << film.why();
+    s.press("InventoryButton");
+    landed(s, std::string(names::kStick2), -1.5f);
+    auto fly = [&](std::string_view what, eng::Vec2 at, int side) {
+        eng::GameObject* o = s.spawn(std::string(what), at);
+        if (auto* b = o->get<game::Bat>()) b->side = side;
+        if (auto* g = o->get<game::Duh>()) g->side = side;
+        game::flight::face(*o, side);
+    };
+    fly(names::kBat, {-7, -1.2f}, 1);
+    fly(names::kBat, {5, 0.2f}, -1);
+    fly(names::kGhost, {2.5f, -4.3f}, -1);
+    film.roll(s, 90, 6);
+}
+
+}  // namespace
