@@ -28,6 +28,7 @@ struct CannonScene {
     eng::Ref<eng::GameObject> ragdoll;
 
     CannonScene() {
+        s.press("InventoryButton");  // the panel closed: the bin out of the way at the top
         cannon = s.spawn(std::string(names::kCannon), kCannonAt);
         ragdoll = landed(s, std::string(names::kStick), kRagdollX);
     }
