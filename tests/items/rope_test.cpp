@@ -206,6 +206,20 @@ TEST(Rope, ThingsOnTopOfEachOtherGetTheShortestRope) {
     EXPECT_FLOAT_EQ(r.a->get<eng::DistanceJoint>()->distance(), 0.005f);
 }
 
+// A rope needs a body at each end: a thing without one is no end, and the pick goes all the same.
+TEST(Rope, NoRopeToAThingWithoutABody) {
+    RopeScene r;
+    eng::GameObject& marker = r.s.scene().create("marker");
+    marker.setPosition(eng::Vec3(0, -3, 0));
+    game::ropeTieStep(r.d(), *r.a);
+    game::ropeTieStep(r.d(), marker);
+    EXPECT_EQ(r.ropes(), 0u);
+    EXPECT_EQ(r.joints(r.a), 0u);
+    EXPECT_EQ(r.lines(r.a), 0u);
+    EXPECT_FALSE(r.d().preesedInstRope1);
+    EXPECT_FALSE(r.d().preesedInstRope2);
+}
+
 // A rope holds its ends no further apart than its length, goes slack when they come closer,
 // and its line follows both ends frame by frame.
 TEST(Rope, TheRopeHoldsGoesSlackAndItsLineFollows) {
