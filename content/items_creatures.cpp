@@ -12,7 +12,7 @@
 #include "engine/scene.h"
 #include "items/Bat.h"
 #include "items/Duh.h"
-#include "items/fading_effect.h"
+#include "items/flash.h"
 #include "items/flipbook.h"
 #include "items/top.h"
 #include "world/names.h"
@@ -28,6 +28,7 @@ constexpr int kCreatureOrder = 12;
 // Puffs and the flash draw over the ragdoll coming out.
 constexpr int kSmokeOrder = 24, kFlashOrder = 25;
 constexpr float kWingBeat = 0.07f, kTailWave = 0.16f;
+constexpr float kEffectStart = 0.55f;  // the size an effect's picture swells from
 
 // Flying things: gravity leaves them alone and nothing turns them over.
 void floats(eng::GameObject& root) {
@@ -87,7 +88,7 @@ ItemRow cannon() {
     r.title = "Cannon";
     r.description = "Drag a ragdoll into it: two seconds later it fires it out.";
     r.page = kPage;
-    r.mass = 20;  // heavy enough to stay put when a ragdoll is dragged into it
+    r.mass = 60;  // heavy enough to stay put when a ragdoll is dragged into it
     r.collider = ColliderSpec::polygon(cannonOutline());
     r.collider.friction = 0.8f;
     r.sprite = cannonSprite();
@@ -116,24 +117,29 @@ ItemRow phone() {
     return r;
 }
 
-// A picture with no body that grows, drifts and fades, then removes itself; with a clip, it
+// A picture with no body that swells, drifts and fades, then removes itself; with a clip, it
 // sounds once as it appears.
-eng::TemplatePtr effect(std::string_view name, eng::SpritePtr sprite, int order, float life, float grow,
+eng::TemplatePtr effect(std::string_view name, eng::SpritePtr sprite, int order, float life, float growth,
                         eng::Vec2 drift, std::string clip) {
     return std::make_shared<eng::Template>(
         eng::Template{std::string(name), [=](eng::GameObject& root) {
-                          auto& r = root.add<eng::SpriteRenderer>();
-                          r.sprite = sprite;
-                          r.sortingOrder = order;
+                          auto& f = root.add<game::flash>();
+                          f.frames = {sprite};
+                          f.life = life;
+                          f.growth = growth;
+                          f.drift = drift;
                           if (!clip.empty()) {
                               auto& source = root.add<eng::AudioSource>();
                               source.clip = sound(clip);
                               source.volume = 0.5f;
                           }
-                          auto& e = root.add<game::fadingEffect>();
-                          e.life = life;
-                          e.grow = grow;
-                          e.drift = drift;
+                          // The picture swells below the root, which keeps the scale its
+                          // spawner gave it.
+                          eng::GameObject& picture = root.scene().create("picture", &root);
+                          picture.setLocalScale({kEffectStart, kEffectStart});
+                          auto& r = picture.add<eng::SpriteRenderer>();
+                          r.sprite = sprite;
+                          r.sortingOrder = order;
                       }});
 }
 
@@ -142,8 +148,8 @@ eng::TemplatePtr effect(std::string_view name, eng::SpritePtr sprite, int order,
 Family creatures() {
     static const Family family = [] {
         Family f = itemFamily({bat(), ghost(), cannon(), phone()});
-        f.templates.push_back(effect(names::kCannonSmoke, smokePuffSprite(), kSmokeOrder, 1.2f, 2.2f, {0.15f, 0.7f}, "fuse"));
-        f.templates.push_back(effect(names::kCannonFlash, muzzleFlashSprite(), kFlashOrder, 0.3f, 1.5f, {0, 0}, ""));
+        f.templates.push_back(effect(names::kCannonSmoke, smokePuffSprite(), kSmokeOrder, 1.2f, 1.4f, {0.15f, 0.7f}, "fuse"));
+        f.templates.push_back(effect(names::kCannonFlash, muzzleFlashSprite(), kFlashOrder, 0.35f, 0.6f, {0, 0}, ""));
         return f;
     }();
     return family;

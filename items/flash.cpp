@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
@@ -13,8 +14,16 @@ namespace {
 constexpr float kFadeFrom = 0.45f;  // of the life: from here on it fades out
 }  // namespace
 
+void flash::start() {
+    if (auto* voice = gameObject().get<eng::AudioSource>()) voice->play();
+}
+
 void flash::update() {
     eng::GameObject& self = gameObject();
+    if (drift != eng::Vec2{}) {
+        eng::Vec3 p = self.position();
+        self.setPosition(eng::Vec3(p.xy() + drift * clock().deltaTime(), p.z));
+    }
     float k = std::min(timer / life, 1.0f);
     // Fast at first, then slowing: a blast, not a balloon.
     float swell = 1.0f - (1.0f - k) * (1.0f - k);
@@ -31,6 +40,7 @@ void flash::update() {
 void flash::inspect(eng::Inspector& out) const {
     out.field("timer", timer);
     out.field("life", life);
+    out.field("drift", drift);
 }
 
 }  // namespace game
