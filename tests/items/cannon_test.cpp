@@ -235,6 +235,14 @@ TEST(Cannon, PuffsSmokeInPairsWhileLoadedAndItsEffectsRemoveThemselves) {
     for (size_t i = 1; i < spawnFrames.size(); ++i)
         EXPECT_NEAR(spawnFrames[i] - spawnFrames[i - 1], 24.5, 0.5) << "0.4 s apart, give or take a frame";
     EXPECT_EQ(places.size(), seen.size()) << "each puff has its own jitter";
+    EXPECT_EQ(c.s.mixer().count("fuse"), seen.size()) << "each puff fizzes as it appears";
+    auto puffs = named(c.s, names::clone(names::kCannonSmoke));
+    ASSERT_FALSE(puffs.empty());
+    eng::Ref<eng::GameObject> newest = puffs.back();
+    float y = newest->position().y;
+    c.s.step(10);
+    ASSERT_TRUE(newest);
+    EXPECT_GT(newest->position().y, y) << "smoke rises";
     EXPECT_FALSE(named(c.s, names::clone(names::kCannonFlash)).empty());
     c.s.stepSeconds(1.5f);
     EXPECT_TRUE(named(c.s, names::clone(names::kCannonSmoke)).empty());
