@@ -142,6 +142,20 @@ TEST(Cannon, FiresFromWhereItIsAlongItsAimAfterTwoSeconds) {
     }
 }
 
+// Counts, at its first physics step, the pairs of its ragdoll's parts that may still collide.
+struct PairWatcher : eng::Behaviour {
+    bool looked = false;
+    int touching = 0;
+    void fixedUpdate() override {
+        if (looked) return;
+        looked = true;
+        game::stick& st = *gameObject().get<game::stick>();
+        for (size_t i = 0; i < st.childrens.size(); ++i)
+            for (size_t j = i + 1; j < st.childrens.size(); ++j)
+                if (!scene().physics().isIgnoring(*st.childrens[i], *st.childrens[j])) ++touching;
+    }
+};
+
 TEST(Cannon, TheFiredRagdollIsLimpWholeRegisteredAndLoadableAgain) {
     CannonScene c;
     c.pin(kCannonAt + eng::Vec2{0, 2}, 0);
@@ -159,15 +173,14 @@ TEST(Cannon, TheFiredRagdollIsLimpWholeRegisteredAndLoadableAgain) {
     const auto& list = c.s.disp().globalList;
     EXPECT_EQ(std::count(list.begin(), list.end(), r), 1);
 
-    // Its own parts never touch each other, from its very first step: the push does not tear
-    // it apart, and every joint still holds its two parts at their distance.
-    c.s.step(1);
-    eng::Physics& physics = c.s.scene().physics();
-    for (size_t i = 0; i < game::ragdoll::kPartCount; ++i)
-        for (size_t j = i + 1; j < game::ragdoll::kPartCount; ++j)
-            EXPECT_TRUE(physics.isIgnoring(*partOf(r.get(), i)->get<eng::Collider>(),
-                                           *partOf(r.get(), j)->get<eng::Collider>()))
-                << i << " " << j;
+    // Its own parts never touch each other, from its very first physics step on (a watcher on
+    // the figure looks at the pairs in that step): the push does not tear it apart, and every
+    // joint still holds its two parts at their distance.
+    auto& watcher = r->add<PairWatcher>();
+    EXPECT_FALSE(watcher.looked);
+    c.s.step(2);
+    EXPECT_TRUE(watcher.looked);
+    EXPECT_EQ(watcher.touching, 0) << "pairs of its own parts not ignored in its first step";
     c.s.step(40);
     eng::GameObject* proto = c.s.scene().templates().prototype(std::string(names::kStick));
     for (size_t i = 0; i < game::ragdoll::kPartCount; ++i) {
