@@ -45,18 +45,18 @@ eng::RigidBody& draggableBody(eng::GameObject& root, float mass) {
     return body;
 }
 
-void addCollider(eng::GameObject& obj, const ColliderSpec& spec) {
+void addCollider(eng::GameObject& obj, const ColliderSpec& shape) {
     eng::Collider* c = nullptr;
-    switch (spec.kind) {
-        case ColliderSpec::Kind::Box: c = &obj.add<eng::BoxCollider>(spec.size); break;
-        case ColliderSpec::Kind::Circle: c = &obj.add<eng::CircleCollider>(spec.radius); break;
-        case ColliderSpec::Kind::Capsule: c = &obj.add<eng::CapsuleCollider>(spec.size); break;
-        case ColliderSpec::Kind::Polygon: c = &obj.add<eng::PolygonCollider>(spec.points); break;
+    switch (shape.kind) {
+        case ColliderSpec::Kind::Box: c = &obj.add<eng::BoxCollider>(shape.size); break;
+        case ColliderSpec::Kind::Circle: c = &obj.add<eng::CircleCollider>(shape.radius); break;
+        case ColliderSpec::Kind::Capsule: c = &obj.add<eng::CapsuleCollider>(shape.size); break;
+        case ColliderSpec::Kind::Polygon: c = &obj.add<eng::PolygonCollider>(shape.points); break;
     }
-    c->setOffset(spec.offset);
-    c->setTrigger(spec.trigger);
-    c->setFriction(spec.friction);
-    c->setBounciness(spec.bounciness);
+    c->setOffset(shape.offset);
+    c->setTrigger(shape.trigger);
+    c->setFriction(shape.friction);
+    c->setBounciness(shape.bounciness);
 }
 
 eng::TemplatePtr itemTemplate(const ItemRow& row) {

@@ -60,7 +60,7 @@ struct ItemRow {
 // A plain draggable body: a rigid body of this mass and a stickPress that moves it.
 eng::RigidBody& draggableBody(eng::GameObject& root, float mass);
 // Adds the row's collider to an object.
-void addCollider(eng::GameObject& obj, const ColliderSpec& spec);
+void addCollider(eng::GameObject& obj, const ColliderSpec& shape);
 
 eng::TemplatePtr itemTemplate(const ItemRow& row);
 // The rows as a family: every row's template, and a catalogue entry for each row with a page,
