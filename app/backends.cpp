@@ -27,7 +27,11 @@ Backends::Backends(const Options& options) {
     }
 
     std::string folder = dataFolder(options);
-    if (folder.empty()) {
+    if (options.settings) {
+        // A recording brings its own settings; the player's own stay as they are.
+        settings = std::make_unique<eng::MemorySettings>();
+        for (auto& [key, value] : *options.settings) settings->setInt(key, value);
+    } else if (folder.empty()) {
         warnings.push_back("no data folder; settings last only for this run");
         settings = std::make_unique<eng::MemorySettings>();
     } else {
@@ -36,23 +40,33 @@ Backends::Backends(const Options& options) {
         settings = std::make_unique<eng::FileSettings>(folder);
     }
 
-    if (options.ads == "demo")
-        ads = std::make_unique<game::DemoAdsSdk>();
-    else
-        ads = std::make_unique<eng::NoAdsSdk>();
+    adsKind_ = options.ads;
+    restartAds();
 
     services.platform = platform.get();
     services.settings = settings.get();
     services.mixer = mixer.get();
     services.http = &http;
     services.images = &images;
-    services.ads = ads.get();
-    services.config = content::loadDeployment(folder, options.overrides, &warnings);
+    if (options.deployment) {
+        services.config = *options.deployment;
+        for (auto& [key, value] : options.overrides) services.config[key] = value;
+    } else {
+        services.config = content::loadDeployment(folder, options.overrides, &warnings);
+    }
     if (options.ads == "demo") {
         // The demo SDK serves any unit; give the ad controller one where the release has none.
         for (const char* key : {"ads.android.interstitial", "ads.ios.interstitial", "ads.android.banner", "ads.ios.banner"})
             if (services.config[key].empty()) services.config[key] = "demo";
     }
+}
+
+void Backends::restartAds() {
+    if (adsKind_ == "demo")
+        ads = std::make_unique<game::DemoAdsSdk>();
+    else
+        ads = std::make_unique<eng::NoAdsSdk>();
+    services.ads = ads.get();
 }
 
 }  // namespace app

@@ -31,6 +31,13 @@ struct Backends {
     std::unique_ptr<eng::AdsSdk> ads;
     eng::Services services;
     std::vector<std::string> warnings;  // said on stderr once the run starts
+
+    // A fresh ads SDK of the same kind, as at start (a recording starts the world afresh).
+    // Only between scenes: the old scene's handles mean nothing to the new SDK.
+    void restartAds();
+
+private:
+    std::string adsKind_;
 };
 
 // The settings folder: --data-dir, or the user's data folder for this game.

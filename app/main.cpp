@@ -7,6 +7,7 @@
 #include "app/monkey.h"
 #include "app/options.h"
 #include "app/run.h"
+#include "app/script_head.h"
 #include "app/say.h"
 #include "app/script_file.h"
 #include "content/scenes.h"
@@ -36,6 +37,11 @@ int main(int argc, char** argv) {
             return 2;
         }
         options->scriptText = std::move(*text);
+        // A recording says where its run started: that must be known before anything is made.
+        if (!app::applyScriptHead(*options, int(content::gameScenes().size()), &why)) {
+            app::say(why);
+            return 1;
+        }
     }
     // The monkey plays the sandbox unless told where else to start.
     if (options->monkey && !options->sceneGiven) options->scene = 1;

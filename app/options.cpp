@@ -25,7 +25,9 @@ const char* usage() {
            "  --version              show the version and exit\n"
            "  --headless             no window, fixed 1/60 s frames, silent\n"
            "  --frames N             run N frames, then quit\n"
-           "  --script FILE          play a script of touches, presses and steps\n"
+           "  --script FILE          play a script of touches, presses and steps, or a recording\n"
+           "                         (in a window at its own pace: Space pauses, Right steps)\n"
+           "  --record FILE          record the run as a script that replays it\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --seed N               seed of the random numbers (default 1)\n"
            "  --data-dir DIR         folder of settings.txt and deployment.txt\n"
@@ -40,7 +42,8 @@ const char* usage() {
            "                         when an invariant breaks, to monkey-SEED.txt)\n"
            "  --font FILE            text font (default DejaVu Sans)\n"
            "  --emoji-font FILE      colour emoji font (default Noto Color Emoji)\n"
-           "Keys: F11 fullscreen, Esc back to the menu / quit from the menu.\n";
+           "Keys: F11 fullscreen, Space pause, Right one frame, R start / stop a recording,\n"
+           "      Esc back to the menu / quit from the menu.\n";
 }
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error) {
@@ -69,11 +72,14 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (a == "--scene") o.sceneGiven = true;
             if (a == "--monkey") o.monkey = true;
         } else if (a == "--script" || a == "--screenshot" || a == "--data-dir" || a == "--font" || a == "--emoji-font" ||
-                   a == "--replay") {
+                   a == "--replay" || a == "--record") {
             const char* v = value();
             if (!v || !*v) return fail(std::string(a) + " needs a file or folder");
             (a == "--script" ? o.script : a == "--screenshot" ? o.screenshot : a == "--data-dir" ? o.dataDir
-                                        : a == "--font" ? o.font : a == "--replay" ? o.replay : o.emojiFont) = v;
+                                        : a == "--font"   ? o.font
+                                        : a == "--replay" ? o.replay
+                                        : a == "--record" ? o.record
+                                                          : o.emojiFont) = v;
         } else if (a == "--platform") {
             const char* v = value();
             auto id = v ? platform::parsePlatformId(v) : std::nullopt;

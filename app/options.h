@@ -16,6 +16,7 @@ struct Options {
     int frames = -1;  // -1: not given
     std::string script;
     std::string scriptText;  // the script file's contents, read before the game starts
+    std::string record;      // --record FILE
     std::string screenshot;
     uint64_t seed = 1;
     std::string dataDir;  // empty: the user's data folder
@@ -31,6 +32,10 @@ struct Options {
     std::map<std::string, std::string> overrides;  // --set KEY=VALUE
     std::string ads = "none";
     std::string font, emojiFont;  // empty: the Debian font paths
+    // A recording's own settings and deployment values: when set, the run reads none from the
+    // data folder and saves no setting it changes.
+    std::optional<std::map<std::string, int>> settings;
+    std::optional<std::map<std::string, std::string>> deployment;
 };
 
 // Nothing, with the reason, when the command line is wrong.

@@ -8,6 +8,9 @@ namespace eng {
 Game::Game(Services& services, std::vector<SceneBuilder> scenes, uint64_t seed)
     : services_(services), builders_(std::move(scenes)), random_(seed) {
     services_.scenes = this;
+    // What the ads SDK shows over the game takes its taps first, whoever the finger is: a
+    // player, a script or a replay.
+    input_.takeTouch = [this](Vec2 pos) { return services_.ads && services_.ads->takeTouch(pos); };
 }
 
 Game::~Game() {

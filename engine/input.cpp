@@ -13,12 +13,18 @@ auto findDown(V& fingers, int id) {
 }
 }  // namespace
 
+void Input::tell(FingerEvent::Kind kind, int finger, Vec2 pos) {
+    if (observer) observer(FingerEvent{kind, finger, pos});
+}
+
 void Input::fingerDown(int finger, Vec2 pos) {
     if (!isFinite(pos)) return;
+    if (std::find(taken_.begin(), taken_.end(), finger) != taken_.end()) return fingerMove(finger, pos);
     auto it = findDown(fingers_, finger);
-    if (it != fingers_.rend()) {  // a repeated down is a move
-        if (!(it->pos == pos)) it->moved = true;
-        it->pos = pos;
+    if (it != fingers_.rend()) return fingerMove(finger, pos);  // a repeated down is a move
+    tell(FingerEvent::Kind::Down, finger, pos);
+    if (takeTouch && takeTouch(pos)) {
+        taken_.push_back(finger);
         return;
     }
     fingers_.push_back(Finger{finger, pos});
@@ -26,27 +32,49 @@ void Input::fingerDown(int finger, Vec2 pos) {
 
 void Input::fingerMove(int finger, Vec2 pos) {
     if (!isFinite(pos)) return;
+    if (std::find(taken_.begin(), taken_.end(), finger) != taken_.end()) return tell(FingerEvent::Kind::Move, finger, pos);
     auto it = findDown(fingers_, finger);
     if (it == fingers_.rend()) return;
+    tell(FingerEvent::Kind::Move, finger, pos);
     if (!(it->pos == pos)) it->moved = true;
     it->pos = pos;
 }
 
 void Input::fingerUp(int finger, Vec2 pos) {
+    auto taken = std::find(taken_.begin(), taken_.end(), finger);
+    if (taken != taken_.end()) {
+        tell(FingerEvent::Kind::Up, finger, isFinite(pos) ? pos : Vec2());
+        taken_.erase(taken);
+        return;
+    }
     auto it = findDown(fingers_, finger);
     if (it == fingers_.rend()) return;
-    if (isFinite(pos)) {
-        if (!(it->pos == pos)) it->moved = true;
-        it->pos = pos;
-    }
+    // A lift without a usable position is a lift where the finger last was.
+    if (!isFinite(pos)) pos = it->pos;
+    tell(FingerEvent::Kind::Up, finger, pos);
+    if (!(it->pos == pos)) it->moved = true;
+    it->pos = pos;
     it->down = false;
 }
 
 void Input::fingerCancel(int finger) {
+    auto taken = std::find(taken_.begin(), taken_.end(), finger);
+    if (taken != taken_.end()) {
+        tell(FingerEvent::Kind::Cancel, finger, Vec2());
+        taken_.erase(taken);
+        return;
+    }
     auto it = findDown(fingers_, finger);
     if (it == fingers_.rend()) return;
+    tell(FingerEvent::Kind::Cancel, finger, it->pos);
     it->down = false;
     it->cancelled = true;
+}
+
+void Input::clear() {
+    fingers_.clear();
+    taken_.clear();
+    touches_.clear();
 }
 
 void Input::newFrame() {

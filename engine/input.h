@@ -5,6 +5,7 @@
 // A finger that goes down and up between two frames is seen as began, then ended on the next
 // frame. Positions are screen pixels, origin top left, y down.
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/math.h"
@@ -12,6 +13,14 @@
 namespace eng {
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
+
+// One raw finger event as a backend (or a script) reports it.
+struct FingerEvent {
+    enum class Kind { Down, Move, Up, Cancel };
+    Kind kind = Kind::Down;
+    int finger = 0;
+    Vec2 pos;
+};
 
 struct Touch {
     int fingerId = 0;
@@ -37,6 +46,17 @@ public:
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 s) { screen_ = s; }
 
+    // Offered every finger that goes down before the game sees it; a finger it takes never
+    // reaches the game, nor do its moves and its lifting (the ads overlay takes its taps).
+    // Scripts and backends go through the same test, so a replay is taken the same way.
+    std::function<bool(Vec2)> takeTouch;
+    // Told of every event that counts (a finger down, and the moves, ups and cancels of a
+    // finger that is down, taken ones included) before the test above: replaying these calls
+    // in the same order between the same frames gives the same touches.
+    std::function<void(const FingerEvent&)> observer;
+    // Forgets every finger at once, as if none had ever touched: a fresh start of the world.
+    void clear();
+
 private:
     struct Finger {
         int id;
@@ -46,7 +66,9 @@ private:
         bool reported = false;   // has been seen as began
         bool moved = false;      // moved since the last frame
     };
+    void tell(FingerEvent::Kind kind, int finger, Vec2 pos);
     std::vector<Finger> fingers_;
+    std::vector<int> taken_;  // fingers the overlay took, until they lift
     std::vector<Touch> touches_;
     Vec2 screen_{1280, 720};
 };

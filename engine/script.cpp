@@ -37,10 +37,13 @@ bool parseFloat(std::string_view s, float& out) {
     return end == str.c_str() + str.size() && !str.empty() && std::isfinite(out);
 }
 
-bool parseCount(std::string_view s, int& out) {
+template <class T>
+bool parseWhole(std::string_view s, T& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size() && out >= 0;
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
+
+bool parseCount(std::string_view s, int& out) { return parseWhole(s, out) && out >= 0; }
 
 bool parsePhase(std::string_view s, TouchPhase& out) {
     static constexpr std::pair<std::string_view, TouchPhase> kPhases[] = {
@@ -68,6 +71,10 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
             c.world = true;
             at = 3;
         }
+        if (w.size() == at + 4 && w[at + 2] == "finger") {
+            if (!parseCount(w[at + 3], c.finger)) return "touch: the finger must be a whole number (0 or more)";
+            w.resize(at + 2);
+        }
         if (w.size() != at + 2) return "touch needs X and Y";
         if (!parseFloat(w[at], c.position.x) || !parseFloat(w[at + 1], c.position.y)) return "touch: X and Y must be numbers";
         return {};
@@ -80,7 +87,15 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     }
     if (cmd == "step") {
         c.kind = K::Step;
-        if (w.size() != 2 || !parseCount(w[1], c.count)) return "step needs a whole number of frames (0 or more)";
+        if (w.size() < 2 || w.size() > 3 || !parseCount(w[1], c.count)) return "step needs a whole number of frames (0 or more)";
+        // No run makes a frame longer than a second (a window counts a longer one as short).
+        if (w.size() == 3 && (!parseFloat(w[2], c.frameTime) || c.frameTime < 0 || c.frameTime > 1))
+            return "step: the frame time must be a number of seconds from 0 to 1";
+        return {};
+    }
+    if (cmd == "load") {
+        c.kind = K::Load;
+        if (w.size() != 2 || !parseCount(w[1], c.count)) return "load needs a scene number";
         return {};
     }
     if (cmd == "spawn") {
@@ -94,7 +109,57 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
     return "unknown command '" + std::string(cmd) + "'";
 }
 
+bool isHeadLine(std::string_view cmd) {
+    return cmd == "seed" || cmd == "platform" || cmd == "scene" || cmd == "ads" || cmd == "setting" || cmd == "deployment";
+}
+
+// Parses one line of the head into the header; returns an empty string or the reason.
+std::string parseHeadLine(std::string_view line, int lineNo, ScriptHeader& h) {
+    auto w = splitWords(line);
+    std::string_view cmd = w[0];
+    h.any = true;
+    // A head says each thing once: two values for one thing mean a damaged file.
+    auto twice = [&](bool given) { return given ? std::string(cmd) + " given twice" : std::string(); };
+    std::string again = cmd == "seed" ? twice(h.seed.has_value())
+                        : cmd == "scene" ? twice(h.scene.has_value())
+                        : cmd == "platform" ? twice(!h.platform.empty())
+                        : cmd == "ads" ? twice(!h.ads.empty())
+                        : std::string();
+    if (!again.empty()) return again;
+    if (cmd == "seed") {
+        uint64_t seed = 0;
+        if (w.size() != 2 || !parseWhole(w[1], seed)) return "seed needs a whole number";
+        h.seed = seed;
+    } else if (cmd == "scene") {
+        int scene = 0;
+        if (w.size() != 2 || !parseCount(w[1], scene)) return "scene needs a scene number";
+        h.scene = scene;
+        h.sceneLine = lineNo;
+    } else if (cmd == "platform" || cmd == "ads") {
+        if (w.size() != 2) return std::string(cmd) + " needs one name";
+        (cmd == "ads" ? h.ads : h.platform) = std::string(w[1]);
+        (cmd == "ads" ? h.adsLine : h.platformLine) = lineNo;
+    } else if (cmd == "setting") {
+        int value = 0;
+        if (w.size() < 3 || !parseWhole(w.back(), value)) return "setting needs a key and a whole number";
+        if (!h.settings.emplace(std::string(middle(w, 1, 1)), value).second) return "setting " + std::string(middle(w, 1, 1)) + " given twice";
+    } else {  // deployment
+        if (w.size() < 2) return "deployment needs a key";
+        std::string_view rest = line.substr(size_t(w[1].data() + w[1].size() - line.data()));
+        size_t from = rest.find_first_not_of(" \t"), to = rest.find_last_not_of(" \t");
+        std::string value = from == std::string_view::npos ? std::string() : std::string(rest.substr(from, to - from + 1));
+        if (!h.deployment.emplace(std::string(w[1]), value).second) return "deployment " + std::string(w[1]) + " given twice";
+    }
+    return {};
+}
+
 }  // namespace
+
+std::string scriptNumber(float v) {
+    char buf[32];
+    auto r = std::to_chars(buf, buf + sizeof buf, v);
+    return std::string(buf, r.ptr);
+}
 
 std::string scriptLineError(int line, const std::string& reason) {
     return "line " + std::to_string(line) + ": " + reason;
@@ -112,9 +177,18 @@ ScriptParse parseScript(std::string_view text) {
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         auto words = splitWords(line);
         if (words.empty() || words[0].front() == '#') continue;
+        std::string reason;
         ScriptCommand c;
         c.line = lineNo;
-        std::string reason = parseLine(line, c);
+        if (isHeadLine(words[0])) {
+            // The head is read before the game starts: a head line among the commands would
+            // have to change a run already under way.
+            reason = out.commands.empty() ? parseHeadLine(line, lineNo, out.header)
+                                          : std::string(words[0]) + " belongs to the head of the script, before the first command";
+            if (reason.empty()) continue;
+        } else {
+            reason = parseLine(line, c);
+        }
         if (!reason.empty()) {
             out.commands.clear();
             out.errorLine = lineNo;

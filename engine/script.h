@@ -1,18 +1,34 @@
 // Scripts for automated play: one command a line, blank lines and lines starting with '#'
-// ignored.
+// ignored. A recording of a run is a script of the same commands (engine/script_recorder.h).
 //
 //   touch began|moved|stationary|ended|cancelled X Y        screen pixels (top-left origin)
 //   touch began|moved|stationary|ended|cancelled world X Y  world units, through the camera
+//       ... finger N      at the end: that finger instead of finger 0
 //   press NAME            presses the UI button on the active object of that name
-//   step N                runs N frames
+//   step N [SECONDS]      runs N frames, each of the given length (default: the run's fixed
+//                         frame time)
 //   spawn TEMPLATE X Y    spawns a template at a world point (depth 0), or as the game's
 //                         spawner says (see ScriptRunner::setSpawner)
+//   load N                loads scene N at the end of the next frame (the back key's way)
 //   dump FILE             writes the scene as JSON (see engine/dump.h)
 //   screenshot FILE       asks the backend for a PNG of the current frame
 //
-// A touch command acts on finger 0 and takes effect on the next frame that runs.
+// A touch command takes effect on the next frame that runs.
+//
+// The head of a script, before any other command, may say what the run reads from outside;
+// the program applies it before the first scene loads:
+//
+//   seed N                the random numbers' seed
+//   platform NAME         the platform the game acts as
+//   scene N               the scene the run starts in
+//   ads NAME              the advertising SDK
+//   setting KEY VALUE     a value in the settings store (a whole number)
+//   deployment KEY VALUE  a deployment value (the rest of the line, may be empty)
 #pragma once
+#include <cstdint>
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,17 +42,32 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Press, Step, Spawn, Dump, Screenshot };
+    enum class Kind { Touch, Press, Step, Spawn, Load, Dump, Screenshot };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;
     bool world = false;
+    int finger = 0;
     Vec2 position;
     std::string name;  // button, template or file
-    int count = 0;
+    int count = 0;     // frames, or the scene
+    float frameTime = -1;  // a step's own frame length; negative: the run's
+};
+
+// What a script's head says; unset fields are left to the command line. The line numbers are
+// kept for the program's own checks of the names.
+struct ScriptHeader {
+    bool any = false;  // at least one head line
+    std::optional<uint64_t> seed;
+    std::optional<int> scene;
+    std::string platform, ads;  // as written; empty when not given
+    int sceneLine = 0, platformLine = 0, adsLine = 0;
+    std::map<std::string, int> settings;
+    std::map<std::string, std::string> deployment;
 };
 
 struct ScriptParse {
+    ScriptHeader header;
     std::vector<ScriptCommand> commands;
     int errorLine = 0;  // 0: no error
     std::string error;  // the reason, without the line number
@@ -46,15 +77,32 @@ struct ScriptParse {
 ScriptParse parseScript(std::string_view text);
 // "line N: reason", the form of every script error.
 std::string scriptLineError(int line, const std::string& reason);
+// A number as a script writes it: the shortest form that reads back to the same float.
+std::string scriptNumber(float v);
+
+class ScriptRecorder;
+class Button;
+
+// The button a script's `press NAME` presses: the one on the first active object of that name.
+Button* scriptButton(Scene& scene, const std::string& name);
 
 class ScriptRunner {
 public:
-    // frameDt: the fixed frame time of each step. screenshot: writes the current frame to a
-    // file, false on failure (null when the backend cannot take screenshots).
+    // frameDt: the frame time of a step that names none. screenshot: writes the current frame
+    // to a file, false on failure (null when the backend cannot take screenshots).
     ScriptRunner(Game& game, float frameDt, std::function<bool(const std::string&)> screenshot);
     // Runs the commands; on the first failure returns false with "line N: reason".
     bool run(const std::vector<ScriptCommand>& commands, std::string* error);
+    // One command; a step runs all of its frames.
+    bool runCommand(const ScriptCommand& c, std::string* error);
     void stepFrames(int n);
+    // One frame of the given length; every frame the runner runs goes through here.
+    void frame(float unscaledDt);
+    // The length of each frame of a step.
+    float frameTime(const ScriptCommand& step) const { return step.frameTime >= 0 ? step.frameTime : frameDt_; }
+    // Presses, spawns, scene loads and frames are told to the recorder as they run (touches
+    // reach it through the input).
+    void setRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
 
     // How `spawn` puts a thing into the world when the game has its own way (placement,
     // registration, limits): returns an empty string, or why the thing was not spawned.
@@ -67,7 +115,8 @@ private:
     float frameDt_;
     std::function<bool(const std::string&)> screenshot_;
     Spawner spawner_;
-    bool touching_ = false;  // finger 0 is down as far as the script is concerned
+    ScriptRecorder* recorder_ = nullptr;
+    std::vector<int> down_;  // fingers down as far as the script is concerned
 };
 
 }  // namespace eng

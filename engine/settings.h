@@ -13,6 +13,8 @@ public:
     virtual int getInt(const std::string& key, int defaultValue) const = 0;
     virtual bool has(const std::string& key) const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
+    // Every value stored now (a recording starts from them).
+    virtual std::map<std::string, int> values() const = 0;
 };
 
 class MemorySettings : public Settings {
@@ -20,6 +22,7 @@ public:
     int getInt(const std::string& key, int defaultValue) const override;
     bool has(const std::string& key) const override;
     void setInt(const std::string& key, int value) override;
+    std::map<std::string, int> values() const override { return values_; }
 
 protected:
     std::map<std::string, int> values_;

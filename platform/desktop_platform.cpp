@@ -14,6 +14,16 @@ std::optional<eng::PlatformId> parsePlatformId(std::string_view word) {
     return std::nullopt;
 }
 
+const char* platformIdName(eng::PlatformId id) {
+    switch (id) {
+    case eng::PlatformId::Android: return "android";
+    case eng::PlatformId::IPhone: return "ios";
+    case eng::PlatformId::WindowsEditor: return "editor";
+    case eng::PlatformId::Other: break;
+    }
+    return "other";
+}
+
 DesktopPlatform::DesktopPlatform(eng::PlatformId id, std::function<bool(const std::string&)> opener)
     : id_(id), opener_(std::move(opener)) {
     if (!opener_) opener_ = [](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; };

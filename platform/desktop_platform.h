@@ -14,6 +14,8 @@ namespace platform {
 
 // "android", "ios", "editor", "other"; nothing for any other word.
 std::optional<eng::PlatformId> parsePlatformId(std::string_view word);
+// The word parsePlatformId reads.
+const char* platformIdName(eng::PlatformId id);
 
 class DesktopPlatform : public eng::Platform {
 public:

@@ -5,26 +5,24 @@ namespace platform {
 void EventInput::down(Key key, eng::Vec2 pos, eng::Input& input) {
     if (down_.count(key)) return;
     int id = key == kMouse ? 0 : nextId_++;
-    bool taken = takeTouch && takeTouch(pos);
-    down_[key] = {id, taken};
-    if (!taken) input.fingerDown(id, pos);
+    down_[key] = id;
+    input.fingerDown(id, pos);
 }
 
 void EventInput::move(Key key, eng::Vec2 pos, eng::Input& input) {
     auto it = down_.find(key);
-    if (it != down_.end() && !it->second.taken) input.fingerMove(it->second.id, pos);
+    if (it != down_.end()) input.fingerMove(it->second, pos);
 }
 
 void EventInput::up(Key key, eng::Vec2 pos, eng::Input& input) {
     auto it = down_.find(key);
     if (it == down_.end()) return;
-    if (!it->second.taken) input.fingerUp(it->second.id, pos);
+    input.fingerUp(it->second, pos);
     down_.erase(it);
 }
 
 void EventInput::cancelAll(eng::Input& input) {
-    for (auto& [key, f] : down_)
-        if (!f.taken) input.fingerCancel(f.id);
+    for (auto& [key, id] : down_) input.fingerCancel(id);
     down_.clear();
 }
 

@@ -6,7 +6,6 @@
 #pragma once
 #include <SDL.h>
 
-#include <functional>
 #include <cstdint>
 #include <map>
 #include <utility>
@@ -24,18 +23,10 @@ public:
         eng::Vec2 pixelsPerPoint{1, 1};  // mouse coordinates to output pixels
         eng::Vec2 outputSize = kLogicalSize;
     };
-    // Offered every touch that begins (logical position) before the game sees it; a touch it
-    // takes never reaches the game (the ads overlay on the desktop).
-    std::function<bool(eng::Vec2)> takeTouch;
-
     // True when the event was a pointer or focus event.
     bool handle(const SDL_Event& e, eng::Input& input, const View& view);
 
 private:
-    struct Finger {
-        int id;
-        bool taken;
-    };
     // A finger is known by its device and its id on that device; the mouse by a device id
     // no touch device has.
     using Key = std::pair<SDL_TouchID, SDL_FingerID>;
@@ -45,7 +36,7 @@ private:
     void up(Key key, eng::Vec2 pos, eng::Input& input);
     void cancelAll(eng::Input& input);
 
-    std::map<Key, Finger> down_;
+    std::map<Key, int> down_;  // the engine finger id of each
     int nextId_ = 1;
 };
 

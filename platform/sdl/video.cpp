@@ -115,6 +115,10 @@ bool Video::savePng(const std::string& path, std::string* error) {
     return eng::writeFileAtomically(path, png, error);
 }
 
+void Video::setTitle(const std::string& title) {
+    if (window_) SDL_SetWindowTitle(window_.get(), title.c_str());
+}
+
 void Video::toggleFullscreen() {
     if (!window_) return;
     bool full = SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -49,6 +49,7 @@ public:
     // Writes what the last render drew in the view to a PNG file.
     bool savePng(const std::string& path, std::string* error);
     void toggleFullscreen();
+    void setTitle(const std::string& title);
     bool offscreen() const { return !window_; }
 
 private:

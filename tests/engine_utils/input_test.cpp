@@ -119,4 +119,56 @@ TEST(Input, EventsForUnknownFingersAndBadPositionsAreIgnored) {
     EXPECT_EQ(in.touch(0).position, Vec2(3, 3));
 }
 
+// The observer hears what counts, in the order it came, the overlay's taps included: a replay
+// of exactly these calls makes the same touches. What the input ignores it is not told.
+TEST(Input, TheObserverHearsEveryEventThatCounts) {
+    using K = eng::FingerEvent::Kind;
+    eng::Input in;
+    std::vector<eng::FingerEvent> heard;
+    in.observer = [&](const eng::FingerEvent& e) { heard.push_back(e); };
+    in.takeTouch = [](Vec2 p) { return p.y > 600; };
+
+    in.fingerMove(4, {1, 1});       // nobody down: ignored
+    in.fingerDown(0, {NAN, 1});     // ignored
+    in.fingerDown(0, {10, 10});
+    in.fingerDown(0, {12, 10});     // a repeated down is a move
+    in.fingerDown(1, {10, 700});    // the overlay takes it ...
+    in.fingerMove(1, {10, 100});    // ... and all that follows, out of the game's sight
+    in.fingerUp(1, {10, 100});
+    in.fingerUp(0, {NAN, NAN});     // a lift where the finger last was
+    in.newFrame();
+    EXPECT_EQ(in.touchCount(), 1) << "the taken finger never reached the game";
+    struct Expected {
+        K kind;
+        int finger;
+        Vec2 pos;
+    };
+    const Expected expected[] = {{K::Down, 0, {10, 10}}, {K::Move, 0, {12, 10}}, {K::Down, 1, {10, 700}},
+                                 {K::Move, 1, {10, 100}}, {K::Up, 1, {10, 100}},  {K::Up, 0, {12, 10}}};
+    ASSERT_EQ(heard.size(), std::size(expected));
+    for (size_t i = 0; i < heard.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(heard[i].kind, expected[i].kind);
+        EXPECT_EQ(heard[i].finger, expected[i].finger);
+        EXPECT_EQ(heard[i].pos, expected[i].pos);
+    }
+}
+
+TEST(Input, ClearForgetsEveryFinger) {
+    eng::Input in;
+    in.takeTouch = [](Vec2 p) { return p.y > 600; };
+    in.fingerDown(0, {1, 1});
+    in.fingerDown(1, {1, 700});
+    in.newFrame();
+    in.clear();
+    EXPECT_EQ(in.touchCount(), 0);
+    int heard = 0;
+    in.observer = [&](const eng::FingerEvent&) { ++heard; };
+    in.fingerMove(0, {2, 2});  // the fingers held through the clear belong to no one now
+    in.fingerUp(1, {2, 2});
+    in.newFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+    EXPECT_EQ(heard, 0);
+}
+
 }  // namespace

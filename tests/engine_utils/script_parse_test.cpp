@@ -62,7 +62,18 @@ TEST(ScriptParse, BadLineIsReportedWithItsNumber) {
         {"step -1", "step needs"},
         {"step 2.5", "step needs"},
         {"step 99999999999", "step needs"},
-        {"step 3 4", "step needs"},
+        {"step 3 0.5 1", "step needs"},
+        {"step 3 x", "frame time"},
+        {"step 3 -0.01", "frame time"},
+        {"step 3 1.5", "frame time"},
+        {"step 3 nan", "frame time"},
+        {"touch began 1 2 finger", "X and Y"},
+        {"touch began 1 2 finger -1", "finger"},
+        {"touch began 1 2 finger one", "finger"},
+        {"load", "scene number"},
+        {"load -1", "scene number"},
+        {"seed 4", "belongs to the head"},  // after the first command: too late
+        {"setting bg 2", "belongs to the head"},
         {"touch", "phase"},
         {"touch pressed 1 2", "phase"},
         {"touch began 1", "X and Y"},
@@ -85,6 +96,89 @@ TEST(ScriptParse, BadLineIsReportedWithItsNumber) {
         EXPECT_EQ(p.errorLine, 3);
         EXPECT_NE(p.error.find(c.reason), std::string::npos) << p.error;
         EXPECT_TRUE(p.commands.empty());  // nothing of a bad script runs
+    }
+}
+
+// What a recording writes besides the commands a person types.
+TEST(ScriptParse, ReadsTheFormsOfARecording) {
+    auto p = eng::parseScript(
+        "step 1 0.016667\n"
+        "step 2 0\n"
+        "touch began 10 20 finger 3\n"
+        "touch moved world 1 2 finger 0\n"
+        "load 0\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    ASSERT_EQ(p.commands.size(), 5u);
+    auto& c = p.commands;
+    EXPECT_EQ(c[0].frameTime, 0.016667f);
+    EXPECT_EQ(c[1].frameTime, 0.0f);
+    EXPECT_EQ(c[2].finger, 3);
+    EXPECT_EQ(c[2].position, eng::Vec2(10, 20));
+    EXPECT_EQ(c[3].finger, 0);
+    EXPECT_TRUE(c[3].world);
+    EXPECT_EQ(c[4].kind, K::Load);
+    EXPECT_EQ(c[4].count, 0);
+    EXPECT_LT(eng::parseScript("step 1").commands[0].frameTime, 0) << "no frame time: the run's own";
+    EXPECT_FALSE(p.header.any);
+}
+
+// Numbers as a recording prints them read back to the very same float: a replay's touches
+// and frame times are the recorded ones to the bit.
+TEST(ScriptParse, NumbersReadBackToTheSameFloat) {
+    for (float v : {0.0f, 1.0f / 60.0f, 0.1f, 100.80001f, 1279.9999f, -3.4e-7f, 0.016712345f, 719.5f}) {
+        auto p = eng::parseScript("touch began " + eng::scriptNumber(v) + " " + eng::scriptNumber(-v) + "\n");
+        ASSERT_TRUE(p.ok()) << eng::scriptNumber(v);
+        EXPECT_EQ(p.commands[0].position, eng::Vec2(v, -v)) << eng::scriptNumber(v);
+    }
+}
+
+TEST(ScriptParse, TheHeadSaysWhereTheRunStarts) {
+    auto p = eng::parseScript(
+        "# a recording\n"
+        "seed 18446744073709551615\n"
+        "platform ios\n"
+        "scene 1\n"
+        "ads demo\n"
+        "setting bg 3\n"
+        "setting high score -2\n"
+        "deployment store.ios https://example.org/app?id=1 &x\n"
+        "deployment promo.text1\n"
+        "step 1\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    const eng::ScriptHeader& h = p.header;
+    EXPECT_TRUE(h.any);
+    EXPECT_EQ(h.seed, 18446744073709551615ull);
+    EXPECT_EQ(h.platform, "ios");
+    EXPECT_EQ(h.platformLine, 3);
+    EXPECT_EQ(h.scene, 1);
+    EXPECT_EQ(h.ads, "demo");
+    EXPECT_EQ(h.settings, (std::map<std::string, int>{{"bg", 3}, {"high score", -2}}));
+    EXPECT_EQ(h.deployment, (std::map<std::string, std::string>{{"store.ios", "https://example.org/app?id=1 &x"},
+                                                                 {"promo.text1", ""}}));
+    ASSERT_EQ(p.commands.size(), 1u);  // the head is no command
+    EXPECT_EQ(p.commands[0].line, 10);
+}
+
+TEST(ScriptParse, BadHeadLineIsReportedWithItsNumber) {
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"seed", "seed needs"},         {"seed -3", "seed needs"},
+        {"seed 1 2", "seed needs"},     {"scene one", "scene number"},
+        {"ads", "one name"},            {"ads demo none", "one name"},
+        {"setting bg", "key and a whole number"},
+        {"setting bg two", "key and a whole number"},
+        {"deployment", "needs a key"},
+        {"platform android", "platform given twice"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        auto p = eng::parseScript(std::string("platform ios\n") + c.line + "\nstep 1\n");
+        EXPECT_FALSE(p.ok());
+        EXPECT_EQ(p.errorLine, 2);
+        EXPECT_NE(p.error.find(c.reason), std::string::npos) << p.error;
     }
 }
 

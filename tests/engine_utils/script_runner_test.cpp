@@ -4,13 +4,20 @@
 #include <fstream>
 #include <sstream>
 
+#include <cstring>
+#include <random>
+
+#include "engine/ads_sdk.h"
 #include "engine/audio.h"
+#include "engine/clock.h"
 #include "engine/dump.h"
 #include "engine/game.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
 #include "engine/render.h"
 #include "engine/script.h"
+#include "engine/script_player.h"
+#include "engine/script_recorder.h"
 #include "engine/ui.h"
 
 namespace {
@@ -42,6 +49,17 @@ public:
         out.field("lastRoll", lastRoll);
         out.field("presses", presses);
         out.field("frames", int(seen.size()));
+        // Everything the fingers did, folded into one number, so two runs with different touches
+        // differ in the dump.
+        uint64_t h = 1469598103934665603ull;
+        for (const Seen& t : seen)
+            for (float v : {float(t.count), float(t.phase), t.pos.x, t.pos.y}) {
+                uint32_t bits;
+                std::memcpy(&bits, &v, sizeof bits);
+                h = (h ^ bits) * 1099511628211ull;
+            }
+        out.field("touches", std::to_string(h));
+        out.field("time", float(scene().clock().time()));
     }
 };
 
@@ -64,9 +82,17 @@ void buildScene(eng::Scene& s) {
                                                        }}));
 }
 
+// When on, an overlay that takes every tap on the top strip of the screen, as the demo ads'
+// card does.
+struct StripAds : eng::NoAdsSdk {
+    bool on = false;
+    bool takeTouch(Vec2 pos) override { return on && pos.y < 50; }
+};
+
 struct ScriptedGame {
     explicit ScriptedGame(uint64_t seed = 5) : game(services, {buildScene}, seed) {
         services.mixer = &mixer;
+        services.ads = &ads;
         game.loadSceneNow(0);
     }
     bool run(const std::string& text, std::string* error) {
@@ -79,6 +105,7 @@ struct ScriptedGame {
 
     eng::Services services;
     eng::RecordingMixer mixer;
+    StripAds ads;
     eng::Game game;
     std::function<bool(const std::string&)> screenshot;
 };
@@ -150,6 +177,42 @@ TEST(ScriptRunner, FailureNamesTheLineAndStopsThere) {
     }
 }
 
+TEST(ScriptRunner, FingersStepTimesAndSceneLoads) {
+    ScriptedGame r;
+    std::string error;
+    ASSERT_TRUE(r.run("touch began 100 200\ntouch began 300 400 finger 2\nstep 1 0.05\n"
+                      "touch ended 300 400 finger 2\ntouch moved 110 200\nstep 2 0.25\n",
+                      &error))
+        << error;
+    auto& s = r.probe().seen;
+    ASSERT_EQ(s.size(), 3u);
+    EXPECT_EQ(s[0].count, 2);
+    EXPECT_EQ(s[1].count, 2);  // finger 2 on its last frame
+    EXPECT_EQ(s[1].phase, TouchPhase::Moved);
+    EXPECT_EQ(s[2].count, 1);
+    EXPECT_NEAR(r.game.scene().clock().unscaledTime(), 0.55, 1e-6) << "each step frame is as long as it says";
+
+    struct Case {
+        std::string script, error;
+    };
+    const Case cases[] = {
+        {"touch began 1 1 finger 1\ntouch began 1 1 finger 1", "line 2: touch began while finger 1 is already down"},
+        {"touch began 1 1 finger 1\ntouch ended 1 1", "line 2: no touch in progress (missing 'touch began')"},
+        {"step 1\nload 1", "line 2: no scene 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        ScriptedGame bad;
+        EXPECT_FALSE(bad.run(c.script, &error));
+        EXPECT_EQ(error, c.error);
+    }
+    // A load takes effect at the end of the next frame: the probe of the new scene has seen
+    // nothing yet.
+    ScriptedGame again;
+    ASSERT_TRUE(again.run("step 3\nload 0\nstep 1\n", &error)) << error;
+    EXPECT_TRUE(again.probe().seen.empty());
+}
+
 TEST(ScriptRunner, SecondBeganWithoutAnEndIsAnError) {
     ScriptedGame r;
     std::string error;
@@ -191,6 +254,114 @@ TEST(ScriptRunner, SameSeedAndScriptGiveTheSameDumpByteForByte) {
     std::string a = dumpAfter(5), b = dumpAfter(5);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, dumpAfter(6));  // and the seed does reach the simulation
+}
+
+// A long random run of raw finger events (two fingers, taps the overlay takes, positions the
+// input refuses, repeated downs), presses, spawns and frames of every length, recorded as it
+// runs: the recording, replayed in a fresh game, is the same run to the byte, whether it runs at
+// once or frame by frame at its own pace.
+TEST(ScriptRecording, ARandomRunReplaysToTheSameDump) {
+    for (unsigned seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::string recording;
+        ScriptedGame live(seed);
+        live.ads.on = true;
+        eng::ScriptRecorder rec([&](const std::string& lines) { recording += lines; }, 1.0f / 60);
+        eng::ScriptHeader head;
+        head.seed = seed;
+        rec.header(head);
+        rec.attach(live.game.input());
+        eng::ScriptRunner runner(live.game, 1.0f / 60, nullptr);
+        runner.setRecorder(&rec);
+
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+        auto anywhere = [&] { return Vec2{float(pick(128000)) / 100, float(pick(72000)) / 100}; };
+        eng::Input& in = live.game.input();
+        std::string error;
+        for (int frame = 0; frame < 3000; ++frame) {
+            int finger = pick(2);
+            switch (pick(12)) {
+            case 0: in.fingerDown(finger, anywhere()); break;
+            case 1: in.fingerMove(finger, anywhere()); break;
+            case 2: in.fingerUp(finger, anywhere()); break;
+            case 3: in.fingerCancel(finger); break;
+            case 4: in.fingerMove(finger, {NAN, 1}); break;
+            case 5: {
+                eng::ScriptCommand c;
+                c.kind = eng::ScriptCommand::Kind::Press;
+                c.name = "Play";
+                ASSERT_TRUE(runner.runCommand(c, &error)) << error;
+                break;
+            }
+            case 6: {
+                eng::ScriptCommand c;
+                c.kind = eng::ScriptCommand::Kind::Spawn;
+                c.name = "box";
+                c.position = {float(pick(2000)) / 100 - 10, float(pick(2000)) / 100 - 10};
+                ASSERT_TRUE(runner.runCommand(c, &error)) << error;
+                break;
+            }
+            default: break;
+            }
+            // Frames as a window makes them: mostly near 1/60 s, now and then a long one.
+            float dt = pick(3) == 0 ? 1.0f / 60 : pick(50) == 0 ? 0.1f : 0.012f + float(pick(1000)) / 100000;
+            runner.frame(dt);
+        }
+        rec.flush();
+        const std::string original = eng::dumpScene(live.game.scene());
+        EXPECT_NE(recording.find("finger 1"), std::string::npos);
+        EXPECT_NE(recording.find("step 1 0.1\n"), std::string::npos);
+
+        auto parsed = eng::parseScript(recording);
+        ASSERT_TRUE(parsed.ok()) << "line " << parsed.errorLine << ": " << parsed.error;
+        ASSERT_EQ(parsed.header.seed, seed);
+        ScriptedGame atOnce(seed);
+        atOnce.ads.on = true;
+        eng::ScriptRunner replay(atOnce.game, 1.0f / 60, nullptr);
+        ASSERT_TRUE(replay.run(parsed.commands, &error)) << error;
+        EXPECT_EQ(eng::dumpScene(atOnce.game.scene()), original);
+
+        ScriptedGame paced(seed);
+        paced.ads.on = true;
+        eng::ScriptPlayer player(paced.game, parsed.commands, 1.0f / 60, nullptr);
+        int frames = 0;
+        float dt = 0;
+        double total = 0;
+        while (player.nextFrame(&dt, &error)) {
+            ++frames;
+            total += dt;
+        }
+        EXPECT_FALSE(player.failed()) << error;
+        EXPECT_TRUE(player.done());
+        EXPECT_EQ(frames, 3000);
+        EXPECT_NEAR(total, live.game.scene().clock().unscaledTime(), 1e-3) << "the frames keep their lengths";
+        EXPECT_EQ(eng::dumpScene(paced.game.scene()), original);
+
+        // And the dump is sharp enough to tell: the same recording without the overlay that
+        // took some taps is another run.
+        ScriptedGame noOverlay(seed);
+        eng::ScriptRunner other(noOverlay.game, 1.0f / 60, nullptr);
+        ASSERT_TRUE(other.run(parsed.commands, &error)) << error;
+        EXPECT_NE(eng::dumpScene(noOverlay.game.scene()), original);
+    }
+}
+
+TEST(ScriptPlayer, StopsAtTheLineThatNoLongerFits) {
+    auto parsed = eng::parseScript("step 2\npress Play\nstep 1\npress Gone\nstep 5\n");
+    ASSERT_TRUE(parsed.ok());
+    ScriptedGame r;
+    eng::ScriptPlayer player(r.game, parsed.commands, 1.0f / 60, nullptr);
+    float dt = 0;
+    std::string error;
+    EXPECT_EQ(player.line(), 1);
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(player.nextFrame(&dt, &error)) << i;
+    EXPECT_FALSE(player.nextFrame(&dt, &error));
+    EXPECT_TRUE(player.failed());
+    EXPECT_EQ(error, "line 4: no button named Gone");
+    EXPECT_EQ(r.probe().presses, 1);
+    EXPECT_EQ(r.probe().seen.size(), 3u) << "nothing after the bad line ran";
+    EXPECT_FALSE(player.nextFrame(&dt, &error)) << "a failed replay stays stopped";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -249,6 +250,135 @@ TEST_F(SmokeTest, MonkeyCommandLine) {
         SCOPED_TRACE(args);
         EXPECT_EQ(run(args).code, 2);
     }
+}
+
+// A random script of a few thousand frames in the sandbox: touches anywhere (taps, drags,
+// cancels), toolbar presses, pauses, spawns and runs of frames. Pause is pressed in pairs and
+// the step button only while paused, so the script runs whatever the touches hit.
+std::string randomScript(unsigned seed) {
+    std::mt19937 rng(seed);
+    auto pick = [&](int n) { return int(rng() % unsigned(n)); };
+    auto at = [&] { return std::to_string(pick(1280)) + " " + std::to_string(pick(720)); };
+    const char* buttons[] = {"ZoomIn", "ZoomOut", "BgButton", "Move"};
+    const char* things[] = {"Stick", "Stick3", "crate", "ball", "blood", "apple"};
+    std::string s;
+    for (int frames = 0; frames < 3000;) {
+        switch (pick(6)) {
+        case 0: {
+            s += "touch began " + at() + "\n";
+            for (int i = pick(15); i > 0; --i, ++frames) s += "touch moved " + at() + "\nstep 1\n";
+            s += std::string(pick(4) ? "touch ended " : "touch cancelled ") + at() + "\n";
+            break;
+        }
+        case 1: s += std::string("press ") + buttons[pick(4)] + "\n"; break;
+        case 2:
+            s += "spawn " + std::string(things[pick(6)]) + " " + std::to_string(pick(12) - 6) + " " + std::to_string(pick(6)) + "\n";
+            break;
+        case 3: s += "press Pause\nstep 3\npress Step\nstep 2\npress Pause\n"; frames += 5; break;
+        default: break;
+        }
+        int n = 1 + pick(40);
+        s += "step " + std::to_string(n) + "\n";
+        frames += n;
+    }
+    return s;
+}
+
+// --record writes what the game read and did; the recording alone, on another machine's
+// settings and with none of the first run's options, replays to the same dump, and saves
+// nothing into the replaying player's settings.
+TEST_F(SmokeTest, ARecordingReplaysHeadlessToTheSameBytes) {
+    fs::create_directories(dir / "data");
+    eng::FileSettings(dir / "data").setInt("bg", 2);
+    fs::path script = dir / "play.txt", recording = dir / "rec.txt", replay = dir / "replay.txt";
+    std::ofstream(script) << randomScript(4) << "dump " << (dir / "first.json").string() << "\n";
+    Outcome r = run("--headless --scene 1 --seed 9 --ads demo --script " + quoted(script.string()) + " --record " +
+                    quoted(recording.string()));
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::string rec = slurp(recording);
+    for (const char* head : {"\nseed 9\n", "\nplatform android\n", "\nscene 1\n", "\nads demo\n", "\nsetting bg 2\n"})
+        EXPECT_NE(rec.find(head), std::string::npos) << head;
+    EXPECT_EQ(rec.find("dump "), std::string::npos) << "a dump is no input";
+
+    std::ofstream(replay) << rec << "dump " << (dir / "again.json").string() << "\n";
+    fs::path other = dir / "other";
+    Outcome again = run("--headless --data-dir " + quoted(other.string()) + " --script " + quoted(replay.string()));
+    ASSERT_EQ(again.code, 0) << again.err;
+    std::string first = slurp(dir / "first.json");
+    EXPECT_GT(first.size(), 1000u);
+    EXPECT_EQ(slurp(dir / "again.json"), first);
+    EXPECT_FALSE(fs::exists(other / "settings.txt")) << "the replay wrote the player's settings";
+}
+
+// A recording that no longer fits the build, or a damaged one, stops at its line, as a
+// script does; nothing of a bad head runs at all.
+TEST_F(SmokeTest, ADamagedRecordingStopsAtItsLine) {
+    const std::string good = "seed 3\nplatform android\nscene 1\nstep 5\npress ZoomIn\nstep 5 0.02\n";
+    struct Case {
+        std::string text, error;
+    };
+    const Case cases[] = {
+        {good + "press Rocket\nstep 1\n", "line 7: no button named Rocket"},
+        {good + "spawn unicorn 0 1\n", "line 7: unknown template unicorn"},
+        {good + "touch bega 1 2\n", "line 7: touch needs a phase"},
+        {good + "step 1 0.0166x\n", "line 7: step: the frame time"},
+        {good + "touch moved 3 4\n", "line 7: no touch in progress"},
+        {good + "seed 4\n", "line 7: seed belongs to the head"},
+        {"seed 3\nplatform windows\nscene 1\nstep 1\n", "line 2: unknown platform windows"},
+        {"seed 3\nseed 4\n" + good.substr(7), "line 2: seed given twice"},
+        {"ads sometimes\n" + good, "line 1: unknown ads sometimes"},
+        {"scene 7\nstep 1\n", "line 1: no scene 7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        fs::path file = dir / "damaged.txt";
+        std::ofstream(file, std::ios::trunc) << c.text;
+        Outcome r = run("--headless --script " + quoted(file.string()));
+        EXPECT_EQ(r.code, 1);
+        EXPECT_NE(r.err.find("damaged.txt: " + c.error), std::string::npos) << r.err;
+    }
+}
+
+// The desktop: R starts a recording into the data folder and says where, Space and the right
+// arrow are recorded as the presses they make, R again ends it. The recording of a window's
+// run (its frames as long as they were) replays to the same dump headless and paced in a
+// window.
+TEST_F(SmokeTest, AWindowRecordsOnRAndReplaysAtItsOwnPace) {
+    if (std::system("command -v xvfb-run >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "xvfb-run or xdotool is not installed";
+    fs::path driver = dir / "drive.sh";
+    // Waits for the window, then plays: R, a drag, Space, Right twice, Space, R; then closes.
+    std::ofstream(driver) << "\"$@\" & pid=$!\n"
+                          << "for i in $(seq 300); do xdotool search --name 'Stick Sandbox' >/dev/null 2>&1 && break; "
+                          << "sleep 0.1; done\n"
+                          << "sleep 1; xdotool mousemove 640 360 key r; sleep 0.5\n"
+                          << "xdotool mousemove 600 300 mousedown 1; sleep 0.1\n"
+                          << "for x in 620 650 700; do xdotool mousemove $x 320; sleep 0.1; done\n"
+                          << "xdotool mouseup 1; sleep 0.3; xdotool key space; sleep 0.3; xdotool key Right; sleep 0.2\n"
+                          << "xdotool key Right; sleep 0.2; xdotool key space; sleep 0.5; xdotool key r; sleep 0.3\n"
+                          << "kill -TERM $pid; wait $pid\n";
+    const std::string display = "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy timeout 120 xvfb-run -a -s '-screen 0 1280x720x24' ";
+    Outcome r = run("--scene 1", display + "sh " + quoted(driver.string()) + " ");
+    ASSERT_EQ(r.code, 0) << r.err;
+    std::vector<fs::path> made;
+    for (auto& e : fs::directory_iterator(dir / "data"))
+        if (e.path().filename().string().rfind("recording-", 0) == 0) made.push_back(e.path());
+    ASSERT_EQ(made.size(), 1u) << r.err;
+    EXPECT_NE(r.err.find("recording to " + made[0].string()), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("recording saved: " + made[0].string()), std::string::npos) << r.err;
+    std::string rec = slurp(made[0]);
+    for (const char* seen : {"\nscene 1\n", "\ntouch began 600 300\n", "\npress Pause\n", "\npress Step\n", "\nstep 1 0."})
+        EXPECT_NE(rec.find(seen), std::string::npos) << seen << " in\n" << rec;
+
+    fs::path headless = dir / "headless.txt", paced = dir / "paced.txt";
+    std::ofstream(headless) << rec << "dump " << (dir / "headless.json").string() << "\n";
+    std::ofstream(paced) << rec << "dump " << (dir / "paced.json").string() << "\n";
+    Outcome a = run("--headless --script " + quoted(headless.string()));
+    ASSERT_EQ(a.code, 0) << a.err;
+    Outcome b = run("--frames 0 --script " + quoted(paced.string()), display);
+    ASSERT_EQ(b.code, 0) << b.err;
+    EXPECT_EQ(slurp(dir / "paced.json"), slurp(dir / "headless.json"));
+    EXPECT_GT(slurp(dir / "headless.json").size(), 1000u);
 }
 
 }  // namespace

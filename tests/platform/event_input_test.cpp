@@ -120,7 +120,7 @@ TEST_F(EventInputTest, LosingFocusCancelsWhatIsDown) {
 }
 
 TEST_F(EventInputTest, TouchTakenByTheOverlayNeverReachesTheGame) {
-    events.takeTouch = [](Vec2 p) { return p.y > 600; };  // a banner along the bottom
+    input.takeTouch = [](Vec2 p) { return p.y > 600; };  // a banner along the bottom
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 640, 700));
     feed(mouseMotion(640, 300));
     feed(mouseButton(SDL_MOUSEBUTTONUP, 640, 300));

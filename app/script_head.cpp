@@ -1,0 +1,46 @@
+#include "app/script_head.h"
+
+#include "engine/script.h"
+#include "platform/desktop_platform.h"
+
+namespace app {
+
+namespace {
+
+// Empty, or "line N: reason".
+std::string apply(const eng::ScriptHeader& h, int sceneCount, Options& o) {
+    if (!h.platform.empty()) {
+        auto id = platform::parsePlatformId(h.platform);
+        if (!id) return eng::scriptLineError(h.platformLine, "unknown platform " + h.platform + " (android, ios, editor or other)");
+        o.platform = *id;
+        o.platformGiven = true;
+    }
+    if (!h.ads.empty()) {
+        if (h.ads != "none" && h.ads != "demo") return eng::scriptLineError(h.adsLine, "unknown ads " + h.ads + " (none or demo)");
+        o.ads = h.ads;
+        if (o.ads == "demo" && !o.platformGiven) o.platform = eng::PlatformId::Android;
+    }
+    if (h.seed) o.seed = *h.seed;
+    if (h.scene) {
+        if (*h.scene >= sceneCount) return eng::scriptLineError(h.sceneLine, "no scene " + std::to_string(*h.scene));
+        o.scene = *h.scene;
+        o.sceneGiven = true;
+    }
+    if (h.any) {
+        o.settings = h.settings;
+        o.deployment = h.deployment;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool applyScriptHead(Options& o, int sceneCount, std::string* why) {
+    eng::ScriptParse parsed = eng::parseScript(o.scriptText);
+    std::string reason = parsed.ok() ? apply(parsed.header, sceneCount, o) : eng::scriptLineError(parsed.errorLine, parsed.error);
+    if (reason.empty()) return true;
+    *why = o.script + ": " + reason;
+    return false;
+}
+
+}  // namespace app

@@ -1,0 +1,91 @@
+#include "engine/script_recorder.h"
+
+#include <cstring>
+
+#include "engine/script.h"
+
+namespace eng {
+
+namespace {
+
+// A run of still frames is written out at least this often, so a run that ends in a crash
+// keeps nearly all of its frames.
+constexpr int kLongestStep = 60;
+
+// Head values come from files and the command line; a line break would end the line early.
+std::string oneLine(std::string s) {
+    for (char& c : s)
+        if (c == '\n' || c == '\r') c = ' ';
+    return s;
+}
+
+}  // namespace
+
+ScriptRecorder::ScriptRecorder(std::function<void(const std::string&)> write, float fixedFrame)
+    : write_(std::move(write)), fixedFrame_(fixedFrame) {}
+
+ScriptRecorder::~ScriptRecorder() {
+    flush();
+    detach();
+}
+
+void ScriptRecorder::line(const std::string& text) {
+    flush();
+    write_(text + "\n");
+}
+
+void ScriptRecorder::header(const ScriptHeader& h) {
+    if (h.seed) line("seed " + std::to_string(*h.seed));
+    if (!h.platform.empty()) line("platform " + oneLine(h.platform));
+    if (h.scene) line("scene " + std::to_string(*h.scene));
+    if (!h.ads.empty()) line("ads " + oneLine(h.ads));
+    for (auto& [key, value] : h.settings) line("setting " + oneLine(key) + " " + std::to_string(value));
+    for (auto& [key, value] : h.deployment) {
+        std::string v = oneLine(value);
+        line("deployment " + oneLine(key) + (v.empty() ? "" : " " + v));
+    }
+}
+
+void ScriptRecorder::attach(Input& input) {
+    detach();
+    input_ = &input;
+    input.observer = [this](const FingerEvent& e) { finger(e); };
+}
+
+void ScriptRecorder::detach() {
+    if (input_) input_->observer = nullptr;
+    input_ = nullptr;
+}
+
+void ScriptRecorder::finger(const FingerEvent& e) {
+    static constexpr const char* kPhase[] = {"began", "moved", "ended", "cancelled"};
+    std::string text = std::string("touch ") + kPhase[int(e.kind)] + " " + scriptNumber(e.pos.x) + " " + scriptNumber(e.pos.y);
+    if (e.finger != 0) text += " finger " + std::to_string(e.finger);
+    line(text);
+}
+
+void ScriptRecorder::press(const std::string& button) { line("press " + button); }
+
+void ScriptRecorder::spawn(const std::string& templateName, Vec2 at) {
+    line("spawn " + templateName + " " + scriptNumber(at.x) + " " + scriptNumber(at.y));
+}
+
+void ScriptRecorder::load(int scene) { line("load " + std::to_string(scene)); }
+
+void ScriptRecorder::frame(float unscaledDt) {
+    // Lengths are compared as written: the same bits, or a new line.
+    if (frames_ > 0 && (std::memcmp(&unscaledDt, &frameTime_, sizeof unscaledDt) != 0 || frames_ >= kLongestStep))
+        flush();
+    frameTime_ = unscaledDt;
+    ++frames_;
+}
+
+void ScriptRecorder::flush() {
+    if (frames_ == 0) return;
+    std::string text = "step " + std::to_string(frames_);
+    if (std::memcmp(&frameTime_, &fixedFrame_, sizeof frameTime_) != 0) text += " " + scriptNumber(frameTime_);
+    frames_ = 0;
+    write_(text + "\n");
+}
+
+}  // namespace eng
