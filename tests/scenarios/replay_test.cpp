@@ -18,18 +18,18 @@
 
 namespace {
 
-// The toolbar's buttons, pause and step twice as often; then every slot of the inventory.
+// The toolbar's buttons, then every slot of the inventory.
 std::vector<std::string> buttons() {
     std::vector<std::string> out = {"ZoomIn", "ZoomOut", "Move", "Rope", "BgButton", "ThingsButton", "XButton",
                                     "InventoryButton", "Inventory1", "Inventory2", "Inventory3", "DeleteAll",
-                                    "Pause", "Step", "Pause", "Step"};
+                                    "Pause", "Step"};
     for (const auto& entry : content::catalogue()) out.push_back(entry.thing->name + "Slot");
     return out;
 }
 
-// Everything a slot spawns, and a blood splash, whose droplets scatter at random.
+// Everything a slot spawns.
 std::vector<std::string> things() {
-    std::vector<std::string> out = {"blood", "blood"};
+    std::vector<std::string> out;
     for (const auto& entry : content::catalogue()) out.push_back(entry.thing->name);
     return out;
 }
@@ -96,8 +96,8 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
                 if (eng::scriptButton(live.scene(), name)) command(eng::ScriptCommand::Kind::Press, name);
                 break;
             }
-            case 2:
-                command(eng::ScriptCommand::Kind::Spawn, kThings[size_t(pick(int(kThings.size())))],
+            case 2:  // a thing, a quarter of the time a blood splash
+                command(eng::ScriptCommand::Kind::Spawn, pick(4) ? kThings[size_t(pick(int(kThings.size())))] : "blood",
                         {float(pick(160)) / 10 - 8, float(pick(60)) / 10 - 3});
                 break;
             case 3:
@@ -117,6 +117,16 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
                 down[finger] = end == 4;
                 break;
             }
+            case 6:  // a pause, watched a frame at a time
+                if (!eng::scriptButton(live.scene(), "Pause")) break;
+                command(eng::ScriptCommand::Kind::Press, "Pause");
+                for (int i = pick(4); i >= 0; --i, frames += 2) {
+                    frame();
+                    if (eng::scriptButton(live.scene(), "Step")) command(eng::ScriptCommand::Kind::Press, "Step");
+                    frame();
+                }
+                if (eng::scriptButton(live.scene(), "Pause")) command(eng::ScriptCommand::Kind::Press, "Pause");
+                break;
             default:  // the world runs on
                 for (int i = pick(30); i > 0; --i, ++frames) frame();
             }
