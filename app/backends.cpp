@@ -18,13 +18,17 @@ std::string dataFolder(const Options& options) {
 }
 
 Backends::Backends(const Options& options) {
-    if (options.headless) {
+    // A recording is a file from anyone: its replay opens no link it names (they are only
+    // noted, as headless runs do) and downloads nothing.
+    bool replay = options.deployment.has_value();
+    if (options.headless || replay)
         platform = std::make_unique<platform::RecordingPlatform>(options.platform);
-        mixer = std::make_unique<eng::RecordingMixer>();
-    } else {
+    else
         platform = std::make_unique<platform::DesktopPlatform>(options.platform);
+    if (options.headless)
+        mixer = std::make_unique<eng::RecordingMixer>();
+    else
         mixer = platform::openMixerOrSilence();
-    }
 
     std::string folder = dataFolder(options);
     if (options.settings) {
@@ -46,7 +50,9 @@ Backends::Backends(const Options& options) {
     services.platform = platform.get();
     services.settings = settings.get();
     services.mixer = mixer.get();
-    services.http = &http;
+    if (replay) replayHttp = std::make_unique<eng::ScriptHttp>(options.parsedScript->commands);
+    recordedHttp = std::make_unique<eng::RecordedHttp>(replayHttp ? static_cast<eng::Http&>(*replayHttp) : http);
+    services.http = recordedHttp.get();
     services.images = &images;
     if (options.deployment) {
         services.config = *options.deployment;

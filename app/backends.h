@@ -8,6 +8,7 @@
 #include "app/options.h"
 #include "engine/ads_sdk.h"
 #include "engine/audio.h"
+#include "engine/script_downloads.h"
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "platform/desktop_platform.h"
@@ -27,6 +28,10 @@ struct Backends {
     std::unique_ptr<eng::Settings> settings;
     std::unique_ptr<eng::Mixer> mixer;
     platform::CurlHttp http;
+    // A recording's downloads are answered from the recording, never from the network.
+    std::unique_ptr<eng::ScriptHttp> replayHttp;
+    // What the game downloads goes through here, so a recording can keep the answers.
+    std::unique_ptr<eng::RecordedHttp> recordedHttp;
     platform::SdlImageDecoder images;
     std::unique_ptr<eng::AdsSdk> ads;
     eng::Services services;

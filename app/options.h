@@ -2,9 +2,11 @@
 #pragma once
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "engine/script.h"
 #include "engine/services.h"
 
 namespace app {
@@ -16,6 +18,7 @@ struct Options {
     int frames = -1;  // -1: not given
     std::string script;
     std::string scriptText;  // the script file's contents, read before the game starts
+    std::shared_ptr<const eng::ScriptParse> parsedScript;  // and read as a script
     std::string record;      // --record FILE
     std::string screenshot;
     uint64_t seed = 1;

@@ -38,7 +38,8 @@ std::string newRecordingPath(const Options& o) {
 
 RunRecorder::~RunRecorder() { stop(); }
 
-bool RunRecorder::start(const std::string& path, const eng::ScriptHeader& head, eng::Game& game, std::string* why) {
+bool RunRecorder::start(const std::string& path, const eng::ScriptHeader& head, eng::Game& game, eng::RecordedHttp* http,
+                        std::string* why) {
     stop();
     file_.open(path, std::ios::binary | std::ios::trunc);
     if (!file_) {
@@ -56,11 +57,15 @@ bool RunRecorder::start(const std::string& path, const eng::ScriptHeader& head, 
           << "\n";
     script_->header(head);
     script_->attach(game.input());
+    http_ = http;
+    if (http_) http_->setRecorder(script_.get());
     return bool(file_);
 }
 
 bool RunRecorder::stop() {
     if (!script_) return true;
+    if (http_) http_->setRecorder(nullptr);
+    http_ = nullptr;
     script_.reset();  // writes the frames not yet written, and lets go of the input
     file_.close();
     bool ok = !file_.fail();

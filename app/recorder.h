@@ -12,6 +12,7 @@
 #include "app/options.h"
 #include "engine/game.h"
 #include "engine/script.h"
+#include "engine/script_downloads.h"
 #include "engine/script_recorder.h"
 
 namespace app {
@@ -27,7 +28,9 @@ public:
     ~RunRecorder();
     // Starts writing to the file: the head, then whatever the game's input and the caller
     // report. False with the reason when the file cannot be made.
-    bool start(const std::string& path, const eng::ScriptHeader& head, eng::Game& game, std::string* why);
+    // Downloads through `http` are recorded too.
+    bool start(const std::string& path, const eng::ScriptHeader& head, eng::Game& game, eng::RecordedHttp* http,
+               std::string* why);
     // Ends the recording; false when something of it could not be written.
     bool stop();
     bool active() const { return script_ != nullptr; }
@@ -39,6 +42,7 @@ private:
     std::ofstream file_;
     std::unique_ptr<eng::ScriptRecorder> script_;
     std::string path_;
+    eng::RecordedHttp* http_ = nullptr;
 };
 
 }  // namespace app

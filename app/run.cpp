@@ -36,15 +36,16 @@ void render(platform::Video& video, Backends& b, eng::Game& game, eng::DrawList&
 
 // The script's commands (its head was applied before the game started).
 std::vector<eng::ScriptCommand> scriptCommands(const Options& o) {
-    return o.script.empty() ? std::vector<eng::ScriptCommand>{} : eng::parseScript(o.scriptText).commands;
+    return o.parsedScript ? o.parsedScript->commands : std::vector<eng::ScriptCommand>{};
 }
 
 // Runs the script at once if there is one; shots go through `shoot`.
 int runScript(const Options& o, eng::Game& game, const std::function<bool(const std::string&)>& shoot,
-              eng::ScriptRecorder* recorder) {
+              eng::ScriptHttp* downloads, eng::ScriptRecorder* recorder) {
     if (o.script.empty()) return 0;
     eng::ScriptRunner runner(game, kFixedFrame, shoot);
     runner.setSpawner(content::scriptSpawn);
+    runner.setDownloads(downloads);
     runner.setRecorder(recorder);
     std::string why;
     if (!runner.run(scriptCommands(o), &why)) return error(o.script + ": " + why);
@@ -54,7 +55,7 @@ int runScript(const Options& o, eng::Game& game, const std::function<bool(const 
 bool startRecording(RunRecorder& rec, const std::string& path, const Options& o, Backends& b, eng::Game& game,
                     uint64_t seed) {
     std::string why;
-    if (rec.start(path, recordingHead(o, b, game, seed), game, &why)) return true;
+    if (rec.start(path, recordingHead(o, b, game, seed), game, b.recordedHttp.get(), &why)) return true;
     say(why);
     return false;
 }
@@ -104,7 +105,7 @@ int runHeadless(const Options& o, Backends& b, eng::Game& game) {
     };
     RunRecorder rec;
     if (!o.record.empty() && !startRecording(rec, o.record, o, b, game, o.seed)) return 1;
-    if (int rc = runScript(o, game, shoot, rec.script())) return stopRecording(rec), rc;
+    if (int rc = runScript(o, game, shoot, b.replayHttp.get(), rec.script())) return stopRecording(rec), rc;
     int frames = o.frames >= 0 ? o.frames : (o.script.empty() ? 1 : 0);
     for (int i = 0; i < frames; ++i) {
         if (rec.script()) rec.script()->frame(kFixedFrame);
@@ -137,6 +138,7 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
     if (!o.script.empty()) {
         replay = std::make_unique<eng::ScriptPlayer>(game, scriptCommands(o), kFixedFrame, shoot);
         replay->runner().setSpawner(content::scriptSpawn);
+        replay->runner().setDownloads(b.replayHttp.get());
     }
     bool replayPaused = false, replayStep = false;
     std::string title;

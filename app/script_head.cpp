@@ -36,9 +36,12 @@ std::string apply(const eng::ScriptHeader& h, int sceneCount, Options& o) {
 }  // namespace
 
 bool applyScriptHead(Options& o, int sceneCount, std::string* why) {
-    eng::ScriptParse parsed = eng::parseScript(o.scriptText);
-    std::string reason = parsed.ok() ? apply(parsed.header, sceneCount, o) : eng::scriptLineError(parsed.errorLine, parsed.error);
-    if (reason.empty()) return true;
+    auto parsed = std::make_shared<eng::ScriptParse>(eng::parseScript(o.scriptText));
+    std::string reason = parsed->ok() ? apply(parsed->header, sceneCount, o) : eng::scriptLineError(parsed->errorLine, parsed->error);
+    if (reason.empty()) {
+        o.parsedScript = std::move(parsed);
+        return true;
+    }
     *why = o.script + ": " + reason;
     return false;
 }

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/script_downloads.h"
+
 namespace eng {
 
 namespace {
@@ -27,6 +29,11 @@ std::string_view middle(const std::vector<std::string_view>& w, size_t skip, siz
     const char* begin = w[skip].data();
     const char* end = w[w.size() - 1 - keepBack].data() + w[w.size() - 1 - keepBack].size();
     return std::string_view(begin, size_t(end - begin));
+}
+
+std::string_view trimmed(std::string_view s) {
+    size_t from = s.find_first_not_of(" \t"), to = s.find_last_not_of(" \t");
+    return from == std::string_view::npos ? std::string_view() : s.substr(from, to - from + 1);
 }
 
 bool parseFloat(std::string_view s, float& out) {
@@ -93,6 +100,21 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
             return "step: the frame time must be a number of seconds from 0 to 1";
         return {};
     }
+    if (cmd == "download") {
+        c.kind = K::Download;
+        if (w.size() < 4 || !parseCount(w[1], c.count) || (w[3] != "ok" && w[3] != "failed"))
+            return "download needs a number, an address and ok or failed";
+        c.name = std::string(w[2]);
+        c.ok = w[3] == "ok";
+        if (c.ok) {
+            std::vector<unsigned char> body;
+            if (w.size() > 5 || (w.size() == 5 && !fromBase64(w[4], body))) return "download: the body must be base64";
+            c.data.assign(body.begin(), body.end());
+        } else {
+            c.data = std::string(trimmed(line.substr(size_t(w[3].data() + w[3].size() - line.data()))));
+        }
+        return {};
+    }
     if (cmd == "load") {
         c.kind = K::Load;
         if (w.size() != 2 || !parseCount(w[1], c.count)) return "load needs a scene number";
@@ -145,15 +167,28 @@ std::string parseHeadLine(std::string_view line, int lineNo, ScriptHeader& h) {
         if (!h.settings.emplace(std::string(middle(w, 1, 1)), value).second) return "setting " + std::string(middle(w, 1, 1)) + " given twice";
     } else {  // deployment
         if (w.size() < 2) return "deployment needs a key";
-        std::string_view rest = line.substr(size_t(w[1].data() + w[1].size() - line.data()));
-        size_t from = rest.find_first_not_of(" \t"), to = rest.find_last_not_of(" \t");
-        std::string value = from == std::string_view::npos ? std::string() : std::string(rest.substr(from, to - from + 1));
+        std::string value(trimmed(line.substr(size_t(w[1].data() + w[1].size() - line.data()))));
         if (!h.deployment.emplace(std::string(w[1]), value).second) return "deployment " + std::string(w[1]) + " given twice";
     }
     return {};
 }
 
 }  // namespace
+
+std::string scriptWord(const std::string& text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    for (unsigned char c : text) {
+        if (c > ' ' && c != '%' && c != 127) {
+            out += char(c);
+        } else {
+            out += '%';
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        }
+    }
+    return out;
+}
 
 std::string scriptNumber(float v) {
     char buf[32];

@@ -10,6 +10,7 @@
 //   spawn TEMPLATE X Y    spawns a template at a world point (depth 0), or as the game's
 //                         spawner says (see ScriptRunner::setSpawner)
 //   load N                loads scene N at the end of the next frame (the back key's way)
+//   download N URL ok|failed ...  the answer to a download (engine/script_downloads.h)
 //   dump FILE             writes the scene as JSON (see engine/dump.h)
 //   screenshot FILE       asks the backend for a PNG of the current frame
 //
@@ -42,15 +43,17 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Press, Step, Spawn, Load, Dump, Screenshot };
+    enum class Kind { Touch, Press, Step, Spawn, Load, Download, Dump, Screenshot };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;
     bool world = false;
     int finger = 0;
     Vec2 position;
-    std::string name;  // button, template or file
-    int count = 0;     // frames, or the scene
+    std::string name;  // button, template, file or address
+    int count = 0;     // frames, the scene, or the download's number
+    bool ok = false;   // a download's answer: the body in data, or the reason it failed
+    std::string data;
     float frameTime = -1;  // a step's own frame length; negative: the run's
 };
 
@@ -79,8 +82,11 @@ ScriptParse parseScript(std::string_view text);
 std::string scriptLineError(int line, const std::string& reason);
 // A number as a script writes it: the shortest form that reads back to the same float.
 std::string scriptNumber(float v);
+// Text as one word of a script: spaces, control characters and '%' as %XX.
+std::string scriptWord(const std::string& text);
 
 class ScriptRecorder;
+class ScriptHttp;
 class Button;
 
 // The button a script's `press NAME` presses: the one on the first active object of that name.
@@ -103,6 +109,8 @@ public:
     // Presses, spawns, scene loads and frames are told to the recorder as they run (touches
     // reach it through the input).
     void setRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
+    // Where a replay's downloads are answered from; `download` lines are checked against it.
+    void setDownloads(ScriptHttp* downloads) { downloads_ = downloads; }
 
     // How `spawn` puts a thing into the world when the game has its own way (placement,
     // registration, limits): returns an empty string, or why the thing was not spawned.
@@ -116,6 +124,8 @@ private:
     std::function<bool(const std::string&)> screenshot_;
     Spawner spawner_;
     ScriptRecorder* recorder_ = nullptr;
+    ScriptHttp* downloads_ = nullptr;
+    long framesRun_ = 0;
     std::vector<int> down_;  // fingers down as far as the script is concerned
 };
 

@@ -72,6 +72,11 @@ void ScriptRecorder::spawn(const std::string& templateName, Vec2 at) {
 
 void ScriptRecorder::load(int scene) { line("load " + std::to_string(scene)); }
 
+void ScriptRecorder::download(int number, const std::string& url, bool ok, const std::string& bodyOrReason) {
+    std::string rest = oneLine(bodyOrReason);
+    line("download " + std::to_string(number) + " " + scriptWord(url) + (ok ? " ok" : " failed") + (rest.empty() ? "" : " " + rest));
+}
+
 void ScriptRecorder::frame(float unscaledDt) {
     // Lengths are compared as written: the same bits, or a new line.
     if (frames_ > 0 && (std::memcmp(&unscaledDt, &frameTime_, sizeof unscaledDt) != 0 || frames_ >= kLongestStep))

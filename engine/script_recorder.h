@@ -32,6 +32,9 @@ public:
     void press(const std::string& button);
     void spawn(const std::string& templateName, Vec2 at);
     void load(int scene);
+    // The answer to the N-th download of the recording (see engine/script_downloads.h): the
+    // body in base64, or the reason it failed.
+    void download(int number, const std::string& url, bool ok, const std::string& bodyOrReason);
     void frame(float unscaledDt);
     // Writes the frames counted so far (also done before every other line).
     void flush();

@@ -6,6 +6,7 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "engine/script.h"
+#include "engine/script_downloads.h"
 #include "engine/script_recorder.h"
 #include "engine/ui.h"
 
@@ -25,6 +26,7 @@ void ScriptRunner::setSpawner(Spawner spawner) { spawner_ = std::move(spawner); 
 
 void ScriptRunner::frame(float unscaledDt) {
     if (recorder_) recorder_->frame(unscaledDt);
+    if (downloads_) downloads_->setFrame(++framesRun_);
     game_.frame(unscaledDt);
 }
 
@@ -106,6 +108,12 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
         if (recorder_) recorder_->load(c.count);
         game_.loadScene(c.count);
         break;
+    case K::Download: {
+        if (!downloads_) return fail("downloads are answered only in a replay");
+        std::string why = downloads_->check(c);
+        if (!why.empty()) return fail(why);
+        break;
+    }
     case K::Dump: {
         std::string why;
         if (!writeFileAtomically(c.name, dumpScene(scene), &why)) return fail("could not write " + c.name);

@@ -11,8 +11,13 @@
 #include <thread>
 
 #include "ads/loadPicture.h"
+#include "engine/dump.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/script.h"
+#include "engine/script_downloads.h"
+#include "engine/script_player.h"
+#include "engine/script_recorder.h"
 #include "engine/ui.h"
 #include "platform/http/curl_http.h"
 #include "platform/sdl/image_decoder.h"
@@ -362,6 +367,75 @@ TEST(PromoPanelTap, OpensOnlyWebLinks) {
         p->onPictureUrlClick();
         EXPECT_EQ(s.platform().openedLinks.size(), c.opened ? 1u : 0u);
     }
+}
+
+// What the game downloads is input too: a recording keeps the answers, at the frame the game
+// saw them, and its replay shows the same card from them without going near a network (here,
+// without any HTTP service but the recording). A replay whose game asks for another address
+// stops at the line of the answer.
+TEST_F(PromoPanel, ARecordingKeepsTheDownloadsAndItsReplayNeedsNoNetwork) {
+    server_.put("/promo.txt", promoText(kOtherGame, server_.url("/wide.png"), kThirdGame, server_.url("/tall.png")));
+    ScenarioOptions o;
+    o.platform = eng::PlatformId::Android;
+    o.config["promo.text1"] = server_.url("/promo.txt");
+    o.images = &decoder_;
+    eng::RecordedHttp recorded(http_);
+    o.http = &recorded;
+    Scenario live(o);
+    std::string recording;
+    eng::ScriptRecorder rec([&](const std::string& lines) { recording += lines; }, Scenario::kFrame);
+    recorded.setRecorder(&rec);  // before the first frame, where the download starts
+    rec.attach(live.game().input());
+    eng::ScriptRunner runner(live.game(), Scenario::kFrame, nullptr);
+    runner.setRecorder(&rec);
+    // Frames with a little wall-clock time between them, until the card shows.
+    int shownAt = 0;
+    for (; shownAt < 3000 && !panel(live).loadedImg; ++shownAt) {
+        runner.frame(Scenario::kFrame);
+        std::this_thread::sleep_for(2ms);
+    }
+    ASSERT_TRUE(panel(live).loadedImg) << "the downloads never ended";
+    for (int i = 0; i < 5; ++i) runner.frame(Scenario::kFrame);
+    eng::Vec2 centre = live.object("promo").get<eng::UIRect>()->screenRect().center();
+    live.game().input().fingerDown(0, centre);
+    runner.frame(Scenario::kFrame);
+    live.game().input().fingerUp(0, centre);
+    for (int i = 0; i < 5; ++i) runner.frame(Scenario::kFrame);
+    rec.flush();
+    ASSERT_EQ(live.platform().openedLinks, std::vector<std::string>{kOtherGame});
+    EXPECT_NE(recording.find("download 0 " + server_.url("/promo.txt") + " ok "), std::string::npos) << recording;
+    EXPECT_NE(recording.find("download 1 " + server_.url("/wide.png") + " ok "), std::string::npos) << recording;
+
+    auto replay = [&](const std::string& text, std::string* error) {
+        eng::ScriptParse parsed = eng::parseScript(text);
+        EXPECT_TRUE(parsed.ok()) << parsed.error;
+        eng::ScriptHttp answers(parsed.commands);
+        ScenarioOptions r = o;
+        r.http = &answers;
+        auto s = std::make_unique<Scenario>(r);
+        // Paced, a frame at a time, to see the frame the card shows in.
+        eng::ScriptPlayer player(s->game(), parsed.commands, Scenario::kFrame, nullptr);
+        player.runner().setDownloads(&answers);
+        int frames = 0, shown = 0;
+        float dt;
+        while (player.nextFrame(&dt, error))
+            if (++frames && !shown && panel(*s).loadedImg) shown = frames;
+        bool ok = !player.failed();
+        EXPECT_TRUE(!ok || shown == shownAt) << "shown in frame " << shown << ", not " << shownAt;
+        return std::make_pair(ok, ok ? eng::dumpScene(s->scene()) + s->platform().openedLinks.at(0) : std::string());
+    };
+    std::string error;
+    auto [ok, dump] = replay(recording, &error);
+    ASSERT_TRUE(ok) << error;
+    EXPECT_EQ(dump, eng::dumpScene(live.scene()) + kOtherGame);
+
+    std::string moved = recording;
+    size_t at = moved.find("/promo.txt ok");
+    moved.replace(at, 10, "/elsewhere");
+    size_t line = size_t(std::count(moved.begin(), moved.begin() + long(at), '\n')) + 1;
+    EXPECT_FALSE(replay(moved, &error).first);
+    EXPECT_EQ(error, "line " + std::to_string(line) + ": the game asked for " + server_.url("/promo.txt") + ", not " +
+                         server_.url("/elsewhere"));
 }
 
 }  // namespace
