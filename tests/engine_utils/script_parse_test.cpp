@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/script.h"
+#include "engine/script_downloads.h"
 
 namespace {
 
@@ -178,6 +179,42 @@ TEST(ScriptParse, BadHeadLineIsReportedWithItsNumber) {
         auto p = eng::parseScript(std::string("platform ios\n") + c.line + "\nstep 1\n");
         EXPECT_FALSE(p.ok());
         EXPECT_EQ(p.errorLine, 2);
+        EXPECT_NE(p.error.find(c.reason), std::string::npos) << p.error;
+    }
+}
+
+// A download's answer, body and all, as a recording writes it; any bytes come back as they were.
+TEST(ScriptParse, DownloadAnswersKeepTheirBytes) {
+    for (std::string body : {std::string(), std::string("a"), std::string("ab"), std::string("abc"),
+                             std::string("\0\xff\n\r %", 6), std::string(1000, '\x80')}) {
+        std::vector<unsigned char> bytes(body.begin(), body.end());
+        std::string text = "download 3 http://h/a%20b ok " + eng::toBase64(bytes) + "\ndownload 4 http://h/c failed  time out \n";
+        auto p = eng::parseScript(text);
+        ASSERT_TRUE(p.ok()) << p.error;
+        ASSERT_EQ(p.commands.size(), 2u);
+        EXPECT_EQ(p.commands[0].kind, K::Download);
+        EXPECT_EQ(p.commands[0].count, 3);
+        EXPECT_EQ(p.commands[0].name, "http://h/a%20b");
+        EXPECT_TRUE(p.commands[0].ok);
+        EXPECT_EQ(p.commands[0].data, body);
+        EXPECT_FALSE(p.commands[1].ok);
+        EXPECT_EQ(p.commands[1].data, "time out");
+    }
+    EXPECT_EQ(eng::scriptWord("http://h/a b%\t"), "http://h/a%20b%25%09");
+    struct Case {
+        const char* line;
+        const char* reason;
+    };
+    const Case bad[] = {
+        {"download", "needs a number"},           {"download x http://h ok", "needs a number"},
+        {"download 1 http://h", "needs a number"}, {"download 1 http://h maybe", "needs a number"},
+        {"download 1 http://h ok YQ", "base64"},   {"download 1 http://h ok Y!==", "base64"},
+        {"download 1 http://h ok YQ== YQ==", "base64"},
+    };
+    for (const Case& c : bad) {
+        SCOPED_TRACE(c.line);
+        auto p = eng::parseScript(c.line);
+        EXPECT_FALSE(p.ok());
         EXPECT_NE(p.error.find(c.reason), std::string::npos) << p.error;
     }
 }
