@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/script_downloads.h"
+#include "engine/base64.h"
 
 namespace eng {
 

@@ -57,9 +57,4 @@ private:
     int asked_ = 0;
 };
 
-// The download line's body form.
-std::string toBase64(const std::vector<unsigned char>& bytes);
-// False when the text is not base64.
-bool fromBase64(std::string_view text, std::vector<unsigned char>& out);
-
 }  // namespace eng

@@ -17,8 +17,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const eng::ScriptCommand& c : p.commands) {
         if (c.line < 1 || !std::isfinite(c.position.x) || !std::isfinite(c.position.y) || c.count < 0) std::abort();
         using K = eng::ScriptCommand::Kind;
-        if ((c.kind == K::Press || c.kind == K::Spawn || c.kind == K::Dump || c.kind == K::Screenshot) && c.name.empty())
+        if ((c.kind == K::Press || c.kind == K::Spawn || c.kind == K::Dump || c.kind == K::Screenshot ||
+             c.kind == K::Download) &&
+            c.name.empty())
             std::abort();
+        // A frame is never longer than a second nor of a length that is not a number.
+        if (c.kind == K::Step && c.frameTime >= 0 && !(c.frameTime <= 1)) std::abort();
+        if (c.finger < 0) std::abort();
     }
     return 0;
 }

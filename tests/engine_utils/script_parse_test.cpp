@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/script.h"
-#include "engine/script_downloads.h"
+#include "engine/base64.h"
 
 namespace {
 
