@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <filesystem>
 #include <string_view>
 
 #include "platform/desktop_platform.h"
@@ -105,6 +106,12 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     if (o.monkey && !o.headless) return fail("--monkey needs --headless");
     if (o.monkey && !o.script.empty()) return fail("--monkey plays on its own: no --script");
     if (!o.replay.empty() && !o.monkey) return fail("--replay goes with --monkey");
+    if (!o.record.empty() && o.monkey) return fail("--monkey writes its run with --replay, not --record");
+    if (!o.record.empty() && !o.script.empty()) {
+        std::error_code ec1, ec2;
+        if (std::filesystem::weakly_canonical(o.record, ec1) == std::filesystem::weakly_canonical(o.script, ec2))
+            return fail("--record would write over the script it plays");
+    }
     return o;
 }
 

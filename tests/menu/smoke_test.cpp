@@ -145,7 +145,8 @@ TEST_F(SmokeTest, HelpAndVersion) {
 
 TEST_F(SmokeTest, BadCommandLinesExitWithTwo) {
     for (const char* args : {"--frames", "--frames many", "--frames -3", "--bogus", "--platform windows",
-                             "--scene 9", "--ads banner", "--set novalue", "--seed 1x"}) {
+                             "--scene 9", "--ads banner", "--set novalue", "--seed 1x", "--record",
+                             "--monkey 3 --record r.txt", "--script s.txt --record ./s.txt"}) {
         SCOPED_TRACE(args);
         Outcome r = run(std::string("--headless ") + args);
         EXPECT_EQ(r.code, 2);
