@@ -38,17 +38,21 @@ void stickPress::update() {
 
     const eng::Touch& touch = in.touch(0);
     if (touch.phase == eng::TouchPhase::Ended) {
-        // Letting go leaves the body alone: whatever speed the drag gave it, it keeps.
+        // Letting go leaves the body alone: it keeps the speed it really moved with. Only the
+        // finger's last push, which no physics step has carried out yet, goes with the finger.
         if (press) {
             if (d) d->pressedInst.reset();
             press = false;
+            if (eng::RigidBody* body = rig.get()) body->cancelMove();
         }
         return;
     }
     if (!press) return;
     eng::Camera* cam = scene().mainCamera();
     eng::RigidBody* body = rig.get();
-    if (cam && body) body->movePosition(cam->screenToWorld(touch.position));
+    // The body chases the finger no faster than a throw, so a flick leaves it at most at that
+    // speed and a finger far beyond a wall or the floor cannot wind it up.
+    if (cam && body) body->movePosition(cam->screenToWorld(touch.position), kThrowSpeed);
 }
 
 void stickPress::takeHold(display& d) {

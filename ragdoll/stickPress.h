@@ -1,9 +1,9 @@
 // One-finger handling of everything the player can pick up: every ragdoll body part and every
 // spawned item carries one. Each decides for itself from touch 0: take hold when a touch
-// begins over it, follow the finger, let go when the touch ends (the body keeps its velocity,
-// so a quick flick throws it). Taking hold also makes it the world's held object, shows the
-// action button of its kind and feeds the rope tool. A held gun dragged onto a ragdoll goes
-// into its hand.
+// begins over it, follow the finger, let go when the touch ends (the body keeps the velocity
+// it really moved with, so a quick flick throws it). Taking hold also makes it the world's
+// held object, shows the action button of its kind and feeds the rope tool. A held gun dragged
+// onto a ragdoll goes into its hand.
 #pragma once
 #include <string_view>
 
@@ -21,6 +21,11 @@ class display;
 
 class stickPress : public eng::Behaviour {
 public:
+    // The fastest a held body follows the finger, and so the fastest a flick throws it, in
+    // world units per second: hard enough to fling a ragdoll across the view, slow enough that
+    // the physics keeps it out of the walls and the other bodies and the eye can follow it.
+    static constexpr float kThrowSpeed = 25;
+
     bool press = false;
     eng::Ref<eng::RigidBody> rig;      // the body moved while held
     bool over = false;                 // the pointer is over this object's collider
