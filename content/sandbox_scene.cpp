@@ -52,6 +52,12 @@ void buildWorld(eng::Scene& scene, game::display& disp) {
         auto& r = bg.add<eng::SpriteRenderer>();
         r.sprite = backgroundSprite(i);
         r.sortingOrder = -1000;
+        // The walls and the ceiling take the look of the background that is showing.
+        eng::GameObject& bounds = scene.create("bounds", &bg);
+        bounds.setLocalPosition({0, 0, -1});
+        auto& br = bounds.add<eng::SpriteRenderer>();
+        br.sprite = boundsSprite(i, kWallX, kCeilingY);
+        br.sortingOrder = -990;
         bg.setActive(i == 0);
         disp.bgs[size_t(i)] = bg;
     }
