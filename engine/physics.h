@@ -52,12 +52,11 @@ public:
     // Carries the body to the target during the next physics step: the velocity is set so that
     // the step ends there (gravity and damping of that step compensated), and the body keeps
     // that velocity afterwards. Calls in one frame replace each other. A maxSpeed above 0 caps
-    // that velocity, so a far target is reached over several steps. Moves step after step make
-    // a drag; a dragged body that does not get half the speed it was pushed with is blocked and
-    // pushed gently (3 m/s plus four times the speed it does get) until it moves freely, and a
-    // body touching a static body is never pushed into it: pushing a blocked body harder would
-    // only load the contacts and joints with impulse that throws everything the moment the
-    // pushing stops.
+    // that velocity, so a far target is reached over several steps. A body is never pushed
+    // into a static body it touches, and no faster than 3 m/s into one that the bodies joined
+    // to it (a ragdoll's other parts) or pressed by it touch: pushing harder could not move
+    // anything and would only load the contacts and joints with impulse that throws everything
+    // the moment the pushing stops.
     void movePosition(Vec2 target, float maxSpeed = 0);
     // Forgets a move not yet carried out by a physics step.
     void cancelMove();

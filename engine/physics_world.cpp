@@ -444,23 +444,63 @@ void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target, float maxSpeed) {
 namespace {
 
 constexpr float kGentlePush = 3.0f;  // m/s
-constexpr float kPushGrowth = 4.0f;
+constexpr size_t kGroupLimit = 64;   // bodies looked at around a moved one
 
-// The part of a move's velocity that goes into static bodies the body touches is dropped; two
-// passes so that a corner (floor and wall) lets go of both.
-b2Vec2 slideAlongStatics(const b2Body& b, b2Vec2 v) {
-    for (int pass = 0; pass < 2; ++pass)
-        for (const b2ContactEdge* ce = b.GetContactList(); ce; ce = ce->next) {
-            const b2Contact* c = ce->contact;
-            if (ce->other->GetType() != b2_staticBody || !c->IsTouching() || !c->IsEnabled()) continue;
-            if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
-            b2WorldManifold wm;
-            c->GetWorldManifold(&wm);
-            // The normal points from fixture A to fixture B; turn it to point out of the static one.
-            b2Vec2 n = c->GetFixtureA()->GetBody() == &b ? -wm.normal : wm.normal;
+// Where the world holds a moved body up: the normals, pointing out of the static body, of the
+// static contacts of the body itself (`own`) and of the bodies joined to it by joints or
+// pressed against it, and theirs in turn (`group`).
+struct Supports {
+    std::vector<b2Vec2> own, group;
+};
+
+void addStaticNormals(const b2Body& b, std::vector<b2Vec2>& out) {
+    for (const b2ContactEdge* ce = b.GetContactList(); ce; ce = ce->next) {
+        const b2Contact* c = ce->contact;
+        if (ce->other->GetType() != b2_staticBody || !c->IsTouching() || !c->IsEnabled()) continue;
+        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // The normal points from fixture A to fixture B; turn it to point out of the static one.
+        out.push_back(c->GetFixtureA()->GetBody() == &b ? -wm.normal : wm.normal);
+    }
+}
+
+Supports supportsOf(b2Body& moved) {
+    Supports s;
+    addStaticNormals(moved, s.own);
+    std::vector<b2Body*> group{&moved};
+    auto visit = [&](b2Body* other) {
+        if (other->GetType() != b2_dynamicBody || group.size() >= kGroupLimit) return;
+        if (std::find(group.begin(), group.end(), other) == group.end()) group.push_back(other);
+    };
+    for (size_t i = 0; i < group.size(); ++i) {
+        b2Body* b = group[i];
+        if (i > 0) addStaticNormals(*b, s.group);
+        for (b2JointEdge* je = b->GetJointList(); je; je = je->next) visit(je->other);
+        for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next)
+            if (ce->contact->IsTouching() && ce->contact->IsEnabled() && !ce->contact->GetFixtureA()->IsSensor() &&
+                !ce->contact->GetFixtureB()->IsSensor())
+                visit(ce->other);
+    }
+    return s;
+}
+
+// The part of a move's velocity that goes into what holds the body up: none of it into a
+// static body it touches, and no more than a gentle push into one that the bodies joined to
+// it or pressed by it touch. That part could not move anything; it would only load the
+// contacts and joints with impulse that throws everything the moment the pushing stops.
+// Two passes, so that a corner (floor and wall) lets go of both.
+b2Vec2 withoutPushInto(const Supports& s, b2Vec2 v) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const b2Vec2& n : s.own) {
             float into = b2Dot(v, n);
             if (into < 0) v -= into * n;
         }
+        for (const b2Vec2& n : s.group) {
+            float into = b2Dot(v, n);
+            if (into < -kGentlePush) v -= (into + kGentlePush) * n;
+        }
+    }
     return v;
 }
 
@@ -478,27 +518,9 @@ void PhysicsWorld::step(float dt) {
         BodyState& s = *rb->state_;
         s.hasMove = false;
         b2Body* b = s.body.get();
-        b2Vec2 want = slideAlongStatics(*b, (1.0f / dt) * (b2Vec2(s.moveTarget.x, s.moveTarget.y) - b->GetPosition()));
-        float limit = s.moveMaxSpeed > 0 ? s.moveMaxSpeed : INFINITY;
-        if (s.lastPushStep != steps_ || steps_ == 0) s.pushBlocked = false;
-        else {
-            // A body that did not get half the speed its last push asked for is held by
-            // something (the floor under the bodies pinned beneath it, its own joints). Pushing
-            // it harder would only load those contacts and joints with impulse that throws
-            // everything the moment the pushing stops, so it is pushed gently, at most a few
-            // times the speed it really reaches, until it moves freely again.
-            float asked = s.lastPush.Length();
-            float got = asked > 0 ? b2Dot(b->GetLinearVelocity(), s.lastPush) / asked : 0;
-            if (asked > kGentlePush && got < 0.5f * asked) s.pushBlocked = true;
-            if (s.pushBlocked) {
-                float gentle = kPushGrowth * std::max(got, 0.0f) + kGentlePush;
-                if (want.Length() <= gentle) s.pushBlocked = false;
-                limit = std::min(limit, gentle);
-            }
-        }
-        if (want.Length() > limit) want *= limit / want.Length();
-        s.lastPush = want;
-        s.lastPushStep = steps_ + 1;
+        b2Vec2 want = (1.0f / dt) * (b2Vec2(s.moveTarget.x, s.moveTarget.y) - b->GetPosition());
+        want = withoutPushInto(supportsOf(*b), want);
+        if (s.moveMaxSpeed > 0 && want.Length() > s.moveMaxSpeed) want *= s.moveMaxSpeed / want.Length();
         b2Vec2 v = want;
         if (b->GetType() == b2_dynamicBody) {
             // Box2D adds gravity, then damps: v1 = (v0 + dt*g*s) / (1 + dt*d). Solve for v0.
@@ -509,7 +531,6 @@ void PhysicsWorld::step(float dt) {
         b->SetLinearVelocity(v);
     }
     moves_.clear();
-    ++steps_;
     begins_.clear();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     writeBack();

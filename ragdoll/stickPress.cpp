@@ -38,21 +38,25 @@ void stickPress::update() {
 
     const eng::Touch& touch = in.touch(0);
     if (touch.phase == eng::TouchPhase::Ended) {
-        // Letting go leaves the body alone: it keeps the speed it really moved with. Only the
-        // finger's last push, which no physics step has carried out yet, goes with the finger.
+        // Letting go: the body keeps the speed it really moved with, up to a throw. The finger's
+        // last push, which no physics step has carried out yet, goes with the finger.
         if (press) {
             if (d) d->pressedInst.reset();
             press = false;
-            if (eng::RigidBody* body = rig.get()) body->cancelMove();
+            if (eng::RigidBody* body = rig.get()) {
+                body->cancelMove();
+                eng::Vec2 v = body->velocity();
+                if (v.length() > kThrowSpeed) body->setVelocity(v * (kThrowSpeed / v.length()));
+            }
         }
         return;
     }
     if (!press) return;
     eng::Camera* cam = scene().mainCamera();
     eng::RigidBody* body = rig.get();
-    // The body chases the finger no faster than a throw, so a flick leaves it at most at that
-    // speed and a finger far beyond a wall or the floor cannot wind it up.
-    if (cam && body) body->movePosition(cam->screenToWorld(touch.position), kThrowSpeed);
+    // A finger far off, beyond a wall or under the floor, cannot wind the body up: it chases
+    // the finger no faster than kDragSpeed.
+    if (cam && body) body->movePosition(cam->screenToWorld(touch.position), kDragSpeed);
 }
 
 void stickPress::takeHold(display& d) {

@@ -21,9 +21,12 @@ class display;
 
 class stickPress : public eng::Behaviour {
 public:
-    // The fastest a held body follows the finger, and so the fastest a flick throws it, in
-    // world units per second: hard enough to fling a ragdoll across the view, slow enough that
-    // the physics keeps it out of the walls and the other bodies and the eye can follow it.
+    // World units per second. A held body chases the finger at most at kDragSpeed, fast enough
+    // that a whole ragdoll swung by one limb keeps up with a brisk drag; let go, it keeps the
+    // speed it really moved with up to kThrowSpeed: hard enough to fling a ragdoll across the
+    // view, slow enough that the eye can follow it and the physics keeps it out of the walls
+    // and the other bodies.
+    static constexpr float kDragSpeed = 40;
     static constexpr float kThrowSpeed = 25;
 
     bool press = false;

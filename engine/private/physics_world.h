@@ -48,9 +48,6 @@ struct BodyState {
     bool hasMove = false;
     Vec2 moveTarget;
     float moveMaxSpeed = 0;  // 0: no limit
-    b2Vec2 lastPush{0, 0};   // the velocity the move of the step before asked for
-    uint64_t lastPushStep = 0;
-    bool pushBlocked = false;  // the last pushes did not move it: pushed gently
 };
 
 struct ColliderState {
@@ -183,7 +180,6 @@ private:
     mutable std::vector<ObjectId> dirtyBodies_;     // RigidBody ids
     mutable std::vector<ObjectId> dirtyStatics_;    // Collider ids
     std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition
-    uint64_t steps_ = 0;
     struct PairHash {
         size_t operator()(const std::pair<ObjectId, ObjectId>& p) const {
             return std::hash<ObjectId>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
