@@ -82,7 +82,7 @@ TEST(Grab, ACancelledTouchKeepsTheHold) {
     // The next touch drags it from wherever that touch is.
     s.touchDown({-5, -1});
     s.dragTo({-5, 0}, 5);
-    s.step(20);  // it follows no faster than a throw
+    s.step(20);  // it chases the finger no faster than the drag speed
     EXPECT_NEAR(crate->position().x, -5, 0.1f);
     EXPECT_NEAR(crate->position().y, 0, 0.1f);
 }
