@@ -443,7 +443,7 @@ void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target, float maxSpeed) {
 
 namespace {
 
-constexpr float kGentlePush = 3.0f;  // m/s
+constexpr float kGentlePush = 5.0f;  // m/s
 constexpr size_t kGroupLimit = 64;   // bodies looked at around a moved one
 
 // Where the world holds a moved body up: the normals, pointing out of the static body, of the

@@ -60,7 +60,8 @@ TEST(Throw, DraggedIntoTheFloorAndLetGoItStaysDown) {
             fastest = std::max(fastest, fastestPart(r));
             highest = std::max(highest, highestPart(r));
         }
-        EXPECT_LT(fastest, 5.0f);
+        // A figure pushed into a heap settles at a few units a second; a leap is 20 and more.
+        EXPECT_LT(fastest, 8.0f);
         EXPECT_LT(highest, top + 0.5f);
     }
 }
