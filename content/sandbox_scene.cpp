@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/edgeMarks.h"
 #include "world/names.h"
 
 namespace content {
@@ -104,6 +105,8 @@ void buildSandboxScene(eng::Scene& scene) {
     cameraObject.add<game::admob>();
     addWorldRules(cameraObject);
     auto& source = cameraObject.add<eng::AudioSource>();
+    // After display, so the marks follow the camera as it is after this frame's pan and zoom.
+    cameraObject.add<game::edgeMarks>().arrow = edgeMarkSprite();
 
     buildWorld(scene, disp);
     fillDisplay(scene, disp, source);

@@ -69,6 +69,14 @@ eng::SpritePtr ropeSprite(int index) {
     return index == 1 ? cut : tie;
 }
 
+eng::SpritePtr edgeMarkSprite() {
+    static const eng::SpritePtr s = makeSprite(
+        "edge mark", {eng::Shape::circle({0, 0}, 0.5f, eng::Color(1, 1, 1, 0.85f)),
+                      eng::Shape::circle({0, 0}, 0.42f, eng::Color(0.15f, 0.2f, 0.26f, 0.85f)),
+                      eng::Shape::polygon({{0.3f, 0}, {-0.12f, 0.24f}, {-0.02f, 0}, {-0.12f, -0.24f}}, eng::Color::white())});
+    return s;
+}
+
 eng::SpritePtr arrowSprite() {
     static const eng::SpritePtr s = makeSprite(
         "arrow", {eng::Shape::line({{-0.3f, -0.12f}, {0, 0.18f}, {0.3f, -0.12f}}, 0.14f, eng::Color::white())});
