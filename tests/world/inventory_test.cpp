@@ -176,7 +176,7 @@ TEST(ThingsList, ShowsWholeRowsScrollsByWheelAndDragAndShowsWhereItIs) {
     s.step(30);
     expectWholeRows(list, "after a drag");
 
-    s.game().input().wheel(view.center(), -50);
+    s.game().input().wheel(view.center(), -1000);
     s.step(1);
     expectWholeRows(list, "at the end");
     EXPECT_NEAR(thumb().y + thumb().h, track.y + track.h, 0.5f) << "the thumb ends at the bottom";
