@@ -30,7 +30,18 @@ int gunNumber(const std::string& name) {
 
 }  // namespace
 
+// While held, the body sweeps: dragged at speed it stops at a thin limb instead of jumping into
+// or through it. Let go (or taken from the finger by whatever consumed it), it sweeps as it did.
+void stickPress::sweep(bool on) {
+    eng::RigidBody* body = rig.get();
+    if (!body || on == sweeping_) return;
+    if (on) wasBullet_ = body->bullet();
+    body->setBullet(on || wasBullet_);
+    sweeping_ = on;
+}
+
 void stickPress::update() {
+    if (!press) sweep(false);
     eng::Input& in = input();
     if (in.touchCount() == 0) return;
     display* d = display::of(scene());
@@ -43,6 +54,7 @@ void stickPress::update() {
         if (press) {
             if (d) d->pressedInst.reset();
             press = false;
+            sweep(false);
             if (eng::RigidBody* body = rig.get()) {
                 body->cancelMove();
                 eng::Vec2 v = body->velocity();
@@ -61,6 +73,7 @@ void stickPress::update() {
 
 void stickPress::takeHold(display& d) {
     press = true;
+    sweep(true);
     d.pressedInst = &gameObject();
     d.otherButtonsOff();
     registerByName(d);

@@ -53,6 +53,10 @@ public:
 
 private:
     void takeHold(display& d);
+    void sweep(bool on);
+
+    bool sweeping_ = false;   // the body sweeps because it is held
+    bool wasBullet_ = false;  // its own sweep setting, given back on letting go
     void registerByName(display& d);
 };
 

@@ -98,22 +98,42 @@ TEST(Throw, ItLeavesWithTheSpeedItMovedWithUpToAThrow) {
     }
 }
 
-// Pushed down through a lying ragdoll and let go, a crate ends beside or on the body, not
-// inside it.
+struct PushCase {
+    const char* name;
+    const char* kind;
+    bool lying;
+    eng::Vec2 from, to;  // the crate is taken at `from` and pushed to `to`
+    int frames;
+};
+
+// A crate pushed through a ragdoll, down onto a lying one or fast sideways through the legs
+// of a standing one, and let go, ends beside or on the body, not inside it.
 TEST(Throw, ACratePushedThroughARagdollDoesNotEndInsideIt) {
-    for (float x : {-0.6f, 0.0f, 0.7f}) {
-        SCOPED_TRACE(x);
+    const PushCase cases[] = {
+        {"down onto a lying figure's left", "Stick", true, {-0.6f, -1}, {-0.6f, -9}, 10},
+        {"down onto a lying figure's middle", "Stick", true, {0, -1}, {0, -9}, 10},
+        {"down onto a lying figure's right", "Stick", true, {0.7f, -1}, {0.7f, -9}, 10},
+        {"fast through a tall figure's legs", "Stick3", false, {-4, -5}, {4, -5}, 3},
+        {"through a tall figure's legs", "Stick3", false, {-4, -5}, {4, -5}, 6},
+        {"through a figure's middle", "Stick2", false, {-4, -4}, {4, -4}, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         Scenario s;
-        eng::GameObject* r = landed(s, "Stick");
-        stickOf(r).stayOff();
-        s.step(90);
-        eng::GameObject* crate = s.spawn("crate", {x, -1});
-        s.step(1);
+        eng::GameObject* r = landed(s, c.kind);
+        if (c.lying) {
+            stickOf(r).stayOff();
+            s.step(90);
+        }
+        eng::GameObject* crate = s.spawn("crate", c.from);
+        s.step(c.lying ? 1 : 60);
         s.touchDown(crate->position().xy());
-        s.dragTo({x, -9}, 10);
-        s.step(40);
+        s.dragTo(c.from, 20);
+        s.step(10);
+        s.dragTo(c.to, c.frames);
+        s.step(10);
         s.release();
-        s.step(60);
+        s.step(30);
         auto* box = crate->get<eng::Collider>();
         ASSERT_NE(box, nullptr);
         for (size_t i = 0; i < stickOf(r).childrens.size(); ++i) {
@@ -121,6 +141,7 @@ TEST(Throw, ACratePushedThroughARagdollDoesNotEndInsideIt) {
             EXPECT_FALSE(limb->overlapPoint(crate->position().xy())) << "part " << i;
             EXPECT_FALSE(box->overlapPoint(part(r, i).position().xy())) << "part " << i;
         }
+        EXPECT_FALSE(crate->get<eng::RigidBody>()->bullet()) << "let go, the crate sweeps no more";
     }
 }
 
