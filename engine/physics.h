@@ -53,7 +53,7 @@ public:
     // the step ends there (gravity and damping of that step compensated), and the body keeps
     // that velocity afterwards. Calls in one frame replace each other. A maxSpeed above 0 caps
     // that velocity, so a far target is reached over several steps. A body is never pushed
-    // into a static body it touches, and no faster than 5 m/s into one that the bodies joined
+    // into a static body it touches, and no faster than 5 m/s into one that the bodies hinged
     // to it (a ragdoll's other parts) or pressed by it touch: pushing harder could not move
     // anything and would only load the contacts and joints with impulse that throws everything
     // the moment the pushing stops.

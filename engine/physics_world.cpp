@@ -447,7 +447,7 @@ constexpr float kGentlePush = 5.0f;  // m/s
 constexpr size_t kGroupLimit = 64;   // bodies looked at around a moved one
 
 // Where the world holds a moved body up: the normals, pointing out of the static body, of the
-// static contacts of the body itself (`own`) and of the bodies joined to it by joints or
+// static contacts of the body itself (`own`) and of the bodies joined to it by hinges or
 // pressed against it, and theirs in turn (`group`).
 struct Supports {
     std::vector<b2Vec2> own, group;
@@ -476,7 +476,9 @@ Supports supportsOf(b2Body& moved) {
     for (size_t i = 0; i < group.size(); ++i) {
         b2Body* b = group[i];
         if (i > 0) addStaticNormals(*b, s.group);
-        for (b2JointEdge* je = b->GetJointList(); je; je = je->next) visit(je->other);
+        // Hinges pass a push on; a rope only pulls, and pushing towards its other end slackens it.
+        for (b2JointEdge* je = b->GetJointList(); je; je = je->next)
+            if (je->joint->GetType() == e_revoluteJoint) visit(je->other);
         for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next)
             if (ce->contact->IsTouching() && ce->contact->IsEnabled() && !ce->contact->GetFixtureA()->IsSensor() &&
                 !ce->contact->GetFixtureB()->IsSensor())
