@@ -64,6 +64,12 @@ void admob::update() {
     }
 }
 
+void admob::onSceneUnload() {
+    eng::AdsSdk* ads = sdk();
+    if (ads && bannerView) ads->destroyBanner(bannerView);
+    bannerView = 0;
+}
+
 void admob::loadNewAd() {
     if (eng::AdsSdk* ads = sdk()) ads->loadInterstitial(interstitial);
 }

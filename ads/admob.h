@@ -29,6 +29,9 @@ public:
 
     void start() override;
     void update() override;
+    // The banner belongs to the sandbox: leaving it takes the banner away, so the menu shows
+    // none and the next visit's banner is the only one.
+    void onSceneUnload() override;
 
     void loadNewAd();
     void RequestBanner();

@@ -50,6 +50,8 @@ void DemoAdsSdk::showBanner(int handle) {
     if (auto it = banners_.find(handle); it != banners_.end()) it->second.hidden = false;
 }
 
+void DemoAdsSdk::destroyBanner(int handle) { banners_.erase(handle); }
+
 bool DemoAdsSdk::bannerVisible() const {
     for (const auto& [h, b] : banners_)
         if (b.loaded && !b.hidden) return true;

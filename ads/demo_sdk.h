@@ -23,6 +23,7 @@ public:
     void loadBanner(int handle) override;
     void hideBanner(int handle) override;
     void showBanner(int handle) override;
+    void destroyBanner(int handle) override;
 
     void update(float unscaledDt) override;
     void drawOverlay(eng::DrawList& out) const override;

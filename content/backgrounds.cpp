@@ -99,7 +99,9 @@ eng::SpritePtr night() {
     auto s = std::make_shared<eng::Sprite>();
     s->name = "night";
     auto& v = s->shapes;
-    sky(v, Color::hex(0x3a3f6b), Color::hex(0x0b0f2a), kGroundTop, kTop);
+    // A moonlit night, light enough near the ground that the black figure and the dark hats
+    // stand out against the sky and the houses.
+    sky(v, Color::hex(0x6d78b3), Color::hex(0x1a2150), kGroundTop, kTop);
     // Stars on a fixed pattern so every run looks the same.
     unsigned seed = 12345;
     auto next = [&] { seed = seed * 1103515245u + 12345u; return float((seed >> 8) & 0xffff) / 65535.0f; };
@@ -108,15 +110,15 @@ eng::SpritePtr night() {
         v.push_back(Shape::circle(p, 0.04f + 0.07f * next(), Color(1, 1, 0.9f, 0.5f + 0.5f * next())));
     }
     v.push_back(Shape::circle({5.5f, 0.4f}, 1.1f, Color::hex(0xfdf6d8)));
-    v.push_back(Shape::circle({6.0f, 0.75f}, 0.95f, Color::hex(0x343963)));
+    v.push_back(Shape::circle({6.0f, 0.75f}, 0.95f, Color::hex(0x636ea7)));  // the sky where the moon is
     // Dark town roofs with lit windows.
     for (float x = -48; x < 48; x += 4.2f) {
         float h = 2.5f + 2.0f * (0.5f + 0.5f * std::sin(x * 1.7f));
-        v.push_back(Shape::box({x, kGroundTop + h / 2}, {3.6f, h}, Color::hex(0x1c2038)));
+        v.push_back(Shape::box({x, kGroundTop + h / 2}, {3.6f, h}, Color::hex(0x4a5488)));
         v.push_back(Shape::box({x - 0.7f, kGroundTop + h - 0.8f}, {0.5f, 0.5f}, Color::hex(0xffe082)));
         v.push_back(Shape::box({x + 0.7f, kGroundTop + h * 0.45f}, {0.5f, 0.5f}, Color::hex(0xffca28)));
     }
-    ground(v, Color::hex(0x37474f), Color::hex(0x263238));
+    ground(v, Color::hex(0x5f7186), Color::hex(0x3a4656));
     return s;
 }
 

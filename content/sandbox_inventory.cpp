@@ -13,6 +13,7 @@
 #include "tools/createInstance.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
+#include "world/pageTabs.h"
 #include "world/panel_layout.h"
 
 namespace content::sandbox {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr eng::Color kPanelColour{0.1f, 0.12f, 0.17f, 0.86f};
 constexpr eng::Color kSlotColour{1, 1, 1, 0.14f};
+constexpr eng::Color kMarkedTab{0.16f, 0.53f, 0.9f, 0.95f};
 namespace panel = game::panel;
 // Page tops meet the strip's lower edge for that page; page bottoms stop above the bin's place
 // for the page, with room for the bin to swell while something is dragged over it.
@@ -64,13 +66,14 @@ void slot(eng::Scene& scene, eng::GameObject& page, const CatalogueEntry& row, i
             eng::Color::white());
 }
 
-void pageButton(eng::Scene& scene, eng::GameObject& strip, int page) {
+eng::Image* pageButton(eng::Scene& scene, eng::GameObject& strip, int page) {
     void (game::cameraButton::*handlers[3])() = {&game::cameraButton::onInventory1Click,
                                                    &game::cameraButton::onInventory2Click,
                                                    &game::cameraButton::onInventory3Click};
     auto& cb = toolButton(scene, &strip, "Inventory" + std::to_string(page), kBottom,
                           {-20 + float(page - 2) * 120, 12}, {104, 62}, nullptr, handlers[page - 1]);
     uiLabel(scene, &cb.gameObject(), "Label", std::to_string(page), kStretch, {0, 0}, {0, 0}, 40, eng::Color::white());
+    return cb.gameObject().get<eng::Image>();
 }
 
 }  // namespace
@@ -101,7 +104,11 @@ Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<C
     panel.inventoryBG = &strip;
     // Everything on the strip sits in its lowest 87 units, the part that shows when closed.
     uiLabel(scene, &strip, "Title", "Inventory", kBottomLeft, {28, 18}, {320, 56}, 40, eng::Color::white(), -1);
-    for (int p = 1; p <= 3; ++p) pageButton(scene, strip, p);
+    // The current page's button is lit.
+    auto& tabs = strip.add<game::pageTabs>();
+    tabs.normal = kTileColour;
+    tabs.marked = kMarkedTab;
+    for (int p = 1; p <= 3; ++p) tabs.tabs[size_t(p - 1)] = pageButton(scene, strip, p);
     toolButton(scene, &strip, "InventoryButton", kBottomRight, {-24, 10}, {96, 66}, arrowSprite(),
                &game::cameraButton::onEnableInventoryClick);
     eng::GameObject& line = uiElement(scene, &strip, "lineInventory", kBottom, {0, 0}, {kPanelWidth - 40, 4});

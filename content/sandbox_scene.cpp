@@ -19,6 +19,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/edgeMarks.h"
 #include "world/names.h"
 
 namespace content {
@@ -52,6 +53,12 @@ void buildWorld(eng::Scene& scene, game::display& disp) {
         auto& r = bg.add<eng::SpriteRenderer>();
         r.sprite = backgroundSprite(i);
         r.sortingOrder = -1000;
+        // The walls and the ceiling take the look of the background that is showing.
+        eng::GameObject& bounds = scene.create("bounds", &bg);
+        bounds.setLocalPosition({0, 0, -1});
+        auto& br = bounds.add<eng::SpriteRenderer>();
+        br.sprite = boundsSprite(i, kWallX, kCeilingY);
+        br.sortingOrder = -990;
         bg.setActive(i == 0);
         disp.bgs[size_t(i)] = bg;
     }
@@ -98,6 +105,8 @@ void buildSandboxScene(eng::Scene& scene) {
     cameraObject.add<game::admob>();
     addWorldRules(cameraObject);
     auto& source = cameraObject.add<eng::AudioSource>();
+    // After display, so the marks follow the camera as it is after this frame's pan and zoom.
+    cameraObject.add<game::edgeMarks>().arrow = edgeMarkSprite();
 
     buildWorld(scene, disp);
     fillDisplay(scene, disp, source);

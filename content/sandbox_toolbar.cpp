@@ -52,16 +52,13 @@ void buildToolbar(eng::Scene& scene, game::display& disp) {
         move.imageMove = uiImage(i, move.moveSprites[0], eng::Color::white());
     }
 
-    // The rope button's own image carries its look: tinted by mode, sprite by tie or cut.
-    auto& rope = next("Rope", nullptr, &game::cameraButton::onRopeClick);
+    // The rope button's picture carries its look: tinted by mode, tie or cut by sprite. It
+    // sits on the same dark tile as every button, so the tool at rest looks at rest.
+    auto& rope = next("Rope", ropeSprite(0), &game::cameraButton::onRopeClick);
     rope.ropeSprites = {ropeSprite(0), ropeSprite(1)};
     rope.cGreen = eng::Color::hex(0x66bb6a);
     rope.cRed = eng::Color::hex(0xef5350);
-    if (auto* image = rope.gameObject().get<eng::Image>()) {
-        image->sprite = rope.ropeSprites[0];
-        image->color = eng::Color::white();
-        rope.img = image;
-    }
+    if (eng::GameObject* icon = rope.gameObject().child(0)) rope.img = icon->get<eng::Image>();
 
     next("DeleteAll", emojiSprite(U'\U0001F9F9'), &game::cameraButton::onDeleteAllClick);
     // The background button's tile shows the background's colour.

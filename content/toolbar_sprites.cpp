@@ -42,25 +42,39 @@ eng::SpritePtr moveSprite(bool panning) {
     return panning ? on : off;
 }
 
+// Drawn in light greys with no tile of their own: on the button's dark tile the untinted
+// picture reads as an idle tool like its neighbours, and the mode's tint turns the whole
+// rope green or red.
 eng::SpritePtr ropeSprite(int index) {
-    static const eng::SpritePtr tie = [] {
-        const eng::Color rope = eng::Color::hex(0xd7b98e), dark = eng::Color::hex(0x5d4630);
-        std::vector<eng::Shape> shapes{eng::Shape::polygon(roundedRect({0, 0}, 1, 1, 0.2f, 6), eng::Color::white())};
-        shapes.push_back(eng::Shape::line({{-0.32f, -0.3f}, {-0.12f, -0.05f}, {0.1f, 0.05f}, {0.32f, 0.3f}}, 0.09f, dark));
-        shapes.push_back(eng::Shape::line({{-0.32f, -0.3f}, {-0.12f, -0.05f}, {0.1f, 0.05f}, {0.32f, 0.3f}}, 0.05f, rope));
-        shapes.push_back(eng::Shape::circle({-0.32f, -0.3f}, 0.1f, dark));
-        shapes.push_back(eng::Shape::circle({0.32f, 0.3f}, 0.1f, dark));
+    const eng::Color rope = eng::Color::hex(0xf5f5f5), edge = eng::Color::hex(0x9aa5ad);
+    static const eng::SpritePtr tie = [&] {
+        const std::vector<eng::Vec2> path{{-0.4f, -0.38f}, {-0.15f, -0.06f}, {0.12f, 0.06f}, {0.4f, 0.38f}};
+        std::vector<eng::Shape> shapes{eng::Shape::line(path, 0.2f, edge), eng::Shape::line(path, 0.12f, rope)};
+        for (eng::Vec2 end : {path.front(), path.back()}) {
+            shapes.push_back(eng::Shape::circle(end, 0.15f, edge));
+            shapes.push_back(eng::Shape::circle(end, 0.1f, rope));
+        }
         return makeSprite("rope tie", std::move(shapes));
     }();
-    static const eng::SpritePtr cut = [] {
-        const eng::Color rope = eng::Color::hex(0xd7b98e);
-        std::vector<eng::Shape> shapes{eng::Shape::polygon(roundedRect({0, 0}, 1, 1, 0.2f, 6), eng::Color::white())};
-        shapes.push_back(eng::Shape::line({{-0.35f, -0.25f}, {-0.08f, -0.02f}}, 0.06f, rope));
-        shapes.push_back(eng::Shape::line({{0.08f, 0.02f}, {0.35f, 0.25f}}, 0.06f, rope));
-        shapes.push_back(eng::Shape::emoji(U'\u2702', {0.05f, 0.05f}, 0.6f));
+    static const eng::SpritePtr cut = [&] {
+        std::vector<eng::Shape> shapes;
+        for (auto [a, b] : {std::pair{eng::Vec2{-0.42f, -0.3f}, eng::Vec2{-0.1f, -0.04f}},
+                            std::pair{eng::Vec2{0.1f, 0.04f}, eng::Vec2{0.42f, 0.3f}}}) {
+            shapes.push_back(eng::Shape::line({a, b}, 0.2f, edge));
+            shapes.push_back(eng::Shape::line({a, b}, 0.12f, rope));
+        }
+        shapes.push_back(eng::Shape::emoji(U'\u2702', {0.05f, 0.05f}, 0.7f));
         return makeSprite("rope cut", std::move(shapes));
     }();
     return index == 1 ? cut : tie;
+}
+
+eng::SpritePtr edgeMarkSprite() {
+    static const eng::SpritePtr s = makeSprite(
+        "edge mark", {eng::Shape::circle({0, 0}, 0.5f, eng::Color(1, 1, 1, 0.85f)),
+                      eng::Shape::circle({0, 0}, 0.42f, eng::Color(0.15f, 0.2f, 0.26f, 0.85f)),
+                      eng::Shape::polygon({{0.3f, 0}, {-0.12f, 0.24f}, {-0.02f, 0}, {-0.12f, -0.24f}}, eng::Color::white())});
+    return s;
 }
 
 eng::SpritePtr arrowSprite() {

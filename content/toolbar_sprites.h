@@ -13,8 +13,12 @@ eng::SpritePtr emojiSprite(char32_t codePoint);
 eng::SpritePtr emojiWithBadge(char32_t codePoint, char32_t badge);
 // Pan off / pan on.
 eng::SpritePtr moveSprite(bool panning);
-// Tying (index 0) and cutting (index 1): light drawings that the button colour tints.
+// Tying (index 0) and cutting (index 1): light drawings without a tile, for the rope button's
+// icon, which the mode's colour tints.
 eng::SpritePtr ropeSprite(int index);
+// A round badge with an arrow pointing along +x: the mark at the screen's edge that points to a
+// thing out of view.
+eng::SpritePtr edgeMarkSprite();
 // An upward chevron; the inventory button mirrors it.
 eng::SpritePtr arrowSprite();
 

@@ -22,6 +22,8 @@ public:
     virtual void loadBanner(int handle) = 0;
     virtual void hideBanner(int handle) = 0;
     virtual void showBanner(int handle) = 0;
+    // Takes the banner off the screen for good; its handle means nothing afterwards.
+    virtual void destroyBanner(int handle) = 0;
     // Called once per frame by the application (demo SDKs animate here).
     virtual void update(float unscaledDt) { (void)unscaledDt; }
     // Desktop demo only: draws what the SDK shows over the game (banner strip, interstitial
@@ -42,6 +44,7 @@ public:
     void loadBanner(int) override {}
     void hideBanner(int) override {}
     void showBanner(int) override {}
+    void destroyBanner(int) override {}
 };
 
 }  // namespace eng

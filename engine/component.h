@@ -71,7 +71,10 @@ struct Collision {
 // behaviour: awake once (when its object is first active in a set-up scene), onEnable each time
 // it becomes live, start once before its first fixedUpdate or update, then update each frame and
 // fixedUpdate each physics step, the contact, trigger and pointer hooks as they happen, onDisable
-// when it stops being live and onDestroy when its object or itself is destroyed.
+// when it stops being live and onDestroy when its object or itself is destroyed. When another
+// scene replaces its scene, onSceneUnload runs on every live behaviour while the world is still
+// whole; the teardown after it calls no hooks. It is for letting go of what lives outside the
+// scene (an SDK's views).
 class Behaviour : public Component {
 public:
     virtual void awake() {}
@@ -87,6 +90,7 @@ public:
     virtual void onPointerExit() {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
+    virtual void onSceneUnload() {}
 
     // Lists the fields a dump shows (see engine/inspect.h). Empty by default.
     virtual void inspect(Inspector& out) const { (void)out; }

@@ -26,6 +26,7 @@ void Game::loadSceneNow(int index) {
     if (index < 0 || index >= sceneCount()) return;
     pending_ = -1;
     // The old scene goes first, so two worlds never exist at once.
+    if (scene_) scene_->unload();
     scene_.reset();
     scene_ = std::make_unique<Scene>(services_, input_, random_);
     current_ = index;

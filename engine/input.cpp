@@ -1,6 +1,7 @@
 #include "engine/input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
@@ -75,9 +76,18 @@ void Input::clear() {
     fingers_.clear();
     taken_.clear();
     touches_.clear();
+    wheelPending_ = 0;
+}
+
+void Input::wheel(Vec2 pos, float notches) {
+    if (!isFinite(pos) || !std::isfinite(notches)) return;
+    wheelPending_ += notches;
+    wheelPos_ = pos;
 }
 
 void Input::newFrame() {
+    wheel_ = wheelPending_;
+    wheelPending_ = 0;
     touches_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
         Touch t{it->id, TouchPhase::Began, it->pos};

@@ -35,6 +35,9 @@ public:
     void fingerMove(int finger, Vec2 pos);
     void fingerUp(int finger, Vec2 pos);
     void fingerCancel(int finger);
+    // A mouse wheel turned by `notches` (positive: away from the player, which scrolls up)
+    // with the pointer at pos; turns between two frames add up.
+    void wheel(Vec2 pos, float notches);
     // Called once at the start of each frame: resolves the phases for this frame.
     void newFrame();
 
@@ -42,6 +45,10 @@ public:
     int touchCount() const { return int(touches_.size()); }
     // Touch by index in the order fingers went down; index 0 is the first finger.
     const Touch& touch(int index) const { return touches_.at(size_t(index)); }
+
+    // The wheel's turn in this frame and where the pointer was; 0 when it did not turn.
+    float wheelNotches() const { return wheel_; }
+    Vec2 wheelPosition() const { return wheelPos_; }
 
     Vec2 screenSize() const { return screen_; }
     void setScreenSize(Vec2 s) { screen_ = s; }
@@ -70,6 +77,8 @@ private:
     std::vector<Finger> fingers_;
     std::vector<int> taken_;  // fingers the overlay took, until they lift
     std::vector<Touch> touches_;
+    float wheelPending_ = 0, wheel_ = 0;
+    Vec2 wheelPos_;
     Vec2 screen_{1280, 720};
 };
 

@@ -51,8 +51,15 @@ public:
     void setAngularVelocity(float degPerSecond);
     // Carries the body to the target during the next physics step: the velocity is set so that
     // the step ends there (gravity and damping of that step compensated), and the body keeps
-    // that velocity afterwards. Calls in one frame replace each other.
-    void movePosition(Vec2 target);
+    // that velocity afterwards. Calls in one frame replace each other. A maxSpeed above 0 caps
+    // that velocity, so a far target is reached over several steps. A body is never pushed
+    // into a static body it touches, and no faster than 5 m/s into one that the bodies hinged
+    // to it (a ragdoll's other parts) or pressed by it touch: pushing harder could not move
+    // anything and would only load the contacts and joints with impulse that throws everything
+    // the moment the pushing stops.
+    void movePosition(Vec2 target, float maxSpeed = 0);
+    // Forgets a move not yet carried out by a physics step.
+    void cancelMove();
     // A force acting for the next physics step only (not an impulse): velocity changes by F·dt/m.
     void addForce(Vec2 force);
     void addTorque(float torque);

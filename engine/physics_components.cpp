@@ -102,11 +102,15 @@ void RigidBody::setAngularVelocity(float degPerSecond) {
     if (b2Body* b = bodyOf(state_)) b->SetAngularVelocity(degPerSecond * kDeg2Rad);
 }
 
-void RigidBody::movePosition(Vec2 target) {
-    if (!isFinite(target)) return;
+void RigidBody::movePosition(Vec2 target, float maxSpeed) {
+    if (!isFinite(target) || !std::isfinite(maxSpeed)) return;
     b2Body* b = bodyOf(state_);
     if (!b || b->GetType() == b2_staticBody) return;
-    state_->world->queueMove(*this, target);
+    state_->world->queueMove(*this, target, maxSpeed > 0 ? maxSpeed : 0);
+}
+
+void RigidBody::cancelMove() {
+    if (state_) state_->hasMove = false;
 }
 
 void RigidBody::addForce(Vec2 force) {

@@ -431,14 +431,82 @@ void PhysicsWorld::syncTransforms() {
     }
 }
 
-void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target) {
+void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target, float maxSpeed) {
     BodyState& s = *rb.state_;
     if (!s.hasMove) {
         s.hasMove = true;
         moves_.push_back(rb.id());
     }
     s.moveTarget = target;
+    s.moveMaxSpeed = maxSpeed;
 }
+
+namespace {
+
+constexpr float kGentlePush = 5.0f;  // m/s
+constexpr size_t kGroupLimit = 64;   // bodies looked at around a moved one
+
+// Where the world holds a moved body up: the normals, pointing out of the static body, of the
+// static contacts of the body itself (`own`) and of the bodies joined to it by hinges or
+// pressed against it, and theirs in turn (`group`).
+struct Supports {
+    std::vector<b2Vec2> own, group;
+};
+
+void addStaticNormals(const b2Body& b, std::vector<b2Vec2>& out) {
+    for (const b2ContactEdge* ce = b.GetContactList(); ce; ce = ce->next) {
+        const b2Contact* c = ce->contact;
+        if (ce->other->GetType() != b2_staticBody || !c->IsTouching() || !c->IsEnabled()) continue;
+        if (c->GetFixtureA()->IsSensor() || c->GetFixtureB()->IsSensor()) continue;
+        b2WorldManifold wm;
+        c->GetWorldManifold(&wm);
+        // The normal points from fixture A to fixture B; turn it to point out of the static one.
+        out.push_back(c->GetFixtureA()->GetBody() == &b ? -wm.normal : wm.normal);
+    }
+}
+
+Supports supportsOf(b2Body& moved) {
+    Supports s;
+    addStaticNormals(moved, s.own);
+    std::vector<b2Body*> group{&moved};
+    auto visit = [&](b2Body* other) {
+        if (other->GetType() != b2_dynamicBody || group.size() >= kGroupLimit) return;
+        if (std::find(group.begin(), group.end(), other) == group.end()) group.push_back(other);
+    };
+    for (size_t i = 0; i < group.size(); ++i) {
+        b2Body* b = group[i];
+        if (i > 0) addStaticNormals(*b, s.group);
+        // Hinges pass a push on; a rope only pulls, and pushing towards its other end slackens it.
+        for (b2JointEdge* je = b->GetJointList(); je; je = je->next)
+            if (je->joint->GetType() == e_revoluteJoint) visit(je->other);
+        for (b2ContactEdge* ce = b->GetContactList(); ce; ce = ce->next)
+            if (ce->contact->IsTouching() && ce->contact->IsEnabled() && !ce->contact->GetFixtureA()->IsSensor() &&
+                !ce->contact->GetFixtureB()->IsSensor())
+                visit(ce->other);
+    }
+    return s;
+}
+
+// The part of a move's velocity that goes into what holds the body up: none of it into a
+// static body it touches, and no more than a gentle push into one that the bodies joined to
+// it or pressed by it touch. That part could not move anything; it would only load the
+// contacts and joints with impulse that throws everything the moment the pushing stops.
+// Two passes, so that a corner (floor and wall) lets go of both.
+b2Vec2 withoutPushInto(const Supports& s, b2Vec2 v) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const b2Vec2& n : s.own) {
+            float into = b2Dot(v, n);
+            if (into < 0) v -= into * n;
+        }
+        for (const b2Vec2& n : s.group) {
+            float into = b2Dot(v, n);
+            if (into < -kGentlePush) v -= (into + kGentlePush) * n;
+        }
+    }
+    return v;
+}
+
+}  // namespace
 
 // ---- the step -----------------------------------------------------------------------------
 
@@ -453,6 +521,8 @@ void PhysicsWorld::step(float dt) {
         s.hasMove = false;
         b2Body* b = s.body.get();
         b2Vec2 want = (1.0f / dt) * (b2Vec2(s.moveTarget.x, s.moveTarget.y) - b->GetPosition());
+        want = withoutPushInto(supportsOf(*b), want);
+        if (s.moveMaxSpeed > 0 && want.Length() > s.moveMaxSpeed) want *= s.moveMaxSpeed / want.Length();
         b2Vec2 v = want;
         if (b->GetType() == b2_dynamicBody) {
             // Box2D adds gravity, then damps: v1 = (v0 + dt*g*s) / (1 + dt*d). Solve for v0.

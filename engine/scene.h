@@ -67,6 +67,8 @@ public:
 
     // Called once by the scene builder after creating the scene's own objects.
     void finishLoad();
+    // Another scene is about to replace this one: onSceneUnload of every live behaviour, once.
+    void unload();
     bool loaded() const { return loaded_; }
 
     void frame(float unscaledDt);
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Physics> physics_;
     std::vector<GameObject*> objects_;
     bool loaded_ = false;
+    bool unloaded_ = false;
 };
 
 }  // namespace eng

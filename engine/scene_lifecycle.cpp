@@ -252,6 +252,17 @@ void Scene::Impl::fixedUpdates() {
     }
 }
 
+void Scene::unload() {
+    if (unloaded_) return;
+    unloaded_ = true;
+    auto& all = impl_->behaviours;
+    size_t n = all.size();
+    for (size_t i = 0; i < n; ++i) {
+        Behaviour* b = all[i];
+        if (b->live_ && b->alive()) b->onSceneUnload();
+    }
+}
+
 void Scene::Impl::updates() {
     size_t n = behaviours.size();
     for (size_t i = 0; i < n; ++i) {

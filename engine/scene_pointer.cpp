@@ -61,16 +61,71 @@ float canvasScale(const Component& c, Vec2 screen) {
     return sf > 0 ? sf : 1.0f;
 }
 
-void scrollTo(ScrollView& sv, float offset, Vec2 screen) {
-    float sf = canvasScale(sv, screen);
+// How much of the content shows (the view's height) and how tall it is, in canvas units.
+struct ScrollSpan {
     float view = 0, content = 0;
-    if (auto* r = sv.gameObject().get<UIRect>()) view = r->screenRect().h / sf;
+    float maxOffset() const { return std::max(0.0f, content - view); }
+};
+
+ScrollSpan spanOf(const ScrollView& sv, Vec2 screen) {
+    float sf = canvasScale(sv, screen);
+    ScrollSpan s;
+    if (auto* r = sv.gameObject().get<UIRect>()) s.view = r->screenRect().h / sf;
     for (GameObject* c : sv.gameObject().children())
         if (auto* r = c->get<UIRect>()) {
-            content = r->screenRect().h / sf;
+            s.content = r->screenRect().h / sf;
             break;
         }
-    sv.contentOffset = clamp(offset, 0, std::max(0.0f, content - view));
+    return s;
+}
+
+void scrollTo(ScrollView& sv, float offset, Vec2 screen) {
+    sv.contentOffset = clamp(offset, 0, spanOf(sv, screen).maxOffset());
+}
+
+// The whole step nearest to the offset, within the content.
+float nearestStep(const ScrollView& sv, float offset, const ScrollSpan& span) {
+    return clamp(std::round(offset / sv.step) * sv.step, 0, span.maxOffset());
+}
+
+constexpr float kSettle = 0.3f;  // of the way to the nearest step, per frame
+
+// A view left between two steps glides onto the nearer one; the thumb follows the view.
+void settle(ScrollView& sv, bool dragged, Vec2 screen) {
+    ScrollSpan span = spanOf(sv, screen);
+    if (sv.step > 0 && !dragged) {
+        float target = nearestStep(sv, sv.contentOffset, span);
+        float gap = target - sv.contentOffset;
+        sv.contentOffset = std::fabs(gap) < 0.5f ? target : sv.contentOffset + gap * kSettle;
+    }
+    if (UIRect* t = sv.thumb.get(); t && span.content > 0) {
+        float top = clamp(sv.contentOffset / span.content, 0, 1);
+        float bottom = clamp((sv.contentOffset + span.view) / span.content, top, 1);
+        t->anchorMin.y = 1 - bottom;
+        t->anchorMax.y = 1 - top;
+        t->sizeDelta.y = 0;
+        t->anchoredPosition.y = 0;
+    }
+}
+
+// A wheel turn over a scroll view scrolls it: a whole step per notch, or a fixed distance.
+void wheelScroll(const std::vector<Canvas*>& canvases, Input& in) {
+    float notches = in.wheelNotches();
+    if (notches == 0) return;
+    UiHit hit;
+    for (Canvas* cv : canvases)
+        if (cv->alive() && cv->isLive()) hitTest(cv->gameObject(), in.wheelPosition(), false, {}, hit);
+    ScrollView* sv = hit.scroll;
+    if (!sv) return;
+    Vec2 screen = in.screenSize();
+    if (sv->step > 0) {
+        ScrollSpan span = spanOf(*sv, screen);
+        // Any turn moves at least one step, so a touchpad's small turns scroll too.
+        float steps = notches > 0 ? std::ceil(notches) : std::floor(notches);
+        sv->contentOffset = nearestStep(*sv, nearestStep(*sv, sv->contentOffset, span) - steps * sv->step, span);
+    } else {
+        scrollTo(*sv, sv->contentOffset - notches * ScrollView::kWheelScroll, screen);
+    }
 }
 }  // namespace
 
@@ -133,6 +188,10 @@ void Scene::Impl::pointer() {
         pressButton.reset();
         scroll.reset();
     }
+
+    wheelScroll(canvases, in);
+    for (ScrollView* sv : scrollViews)
+        if (sv->alive() && sv->isLive()) settle(*sv, sv == scroll.get() && scrolling, in.screenSize());
 
     // A press may have destroyed what was picked.
     if (picked && !picked->alive()) picked = second = nullptr;

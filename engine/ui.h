@@ -66,10 +66,18 @@ public:
     }
 };
 
-// Scrolls its first child vertically by dragging.
+// Scrolls its first child vertically by dragging and by the mouse wheel over it.
 class ScrollView : public Component {
 public:
     float contentOffset = 0;  // canvas units, 0 = top
+    // Above 0, the content comes to rest on whole steps (rows of a list): a wheel notch
+    // scrolls one step and a drag, once the finger lifts, glides to the nearest step.
+    // Otherwise a notch scrolls kWheelScroll canvas units.
+    float step = 0;
+    static constexpr float kWheelScroll = 100;
+    // A UI element (a child of a track) whose vertical anchors the view sets each frame so that
+    // it covers the part of its parent that the visible part of the content is of the whole.
+    Ref<UIRect> thumb;
 };
 
 }  // namespace eng

@@ -1,5 +1,7 @@
 #include "ragdoll/stick.h"
 
+#include <algorithm>
+
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/game_object.h"
@@ -23,6 +25,10 @@ using ragdoll::kHandPart;
 using ragdoll::kMotorParts;
 constexpr float kBarLossPerPoint = 5.7f;    // damage shrinks the bar by minus / 5.7
 constexpr float kBarAboveNeck = 0.68f;       // in head units: just over the crown
+constexpr float kBarOverHat = 0.1f;          // world units between a hat's top and the bar
+// A full bar says nothing new: it shows for a moment after it last changed, then fades, so a
+// crowd of healthy figures is not buried under bars. A bar short of full always shows.
+constexpr float kFullBarShown = 1.5f, kFullBarFade = 0.5f;
 constexpr float kRemovalDelay = 2.0f;
 constexpr float kDyingTick = 1.0f;
 constexpr int kDyingDamage = 2;
@@ -84,7 +90,7 @@ void stick::start() {
 
 void stick::update() {
     float dt = clock().deltaTime();
-    placeHealthBar();
+    placeHealthBar(dt);
     if (timer) {
         timerCount += dt;
         if (timerCount > kRemovalDelay) scene().destroy(&gameObject());
@@ -106,13 +112,34 @@ void stick::update() {
     }
 }
 
-// The bar hangs on the root, which never moves; it is kept centred over the head.
-void stick::placeHealthBar() {
+// The bar hangs on the root, which never moves; it is kept centred over the head, and over
+// the top of whatever the head wears.
+void stick::placeHealthBar(float dt) {
     eng::GameObject* bar = healthBar.get();
     eng::GameObject* head = part(0);
     if (!bar || !head || !bar->activeSelf()) return;
     eng::Vec3 h = head->position();
-    bar->setPosition(eng::Vec3(h.x - kBarFullWidth * 0.5f, h.y + kBarAboveNeck * head->lossyScale().y, h.z));
+    float y = h.y + kBarAboveNeck * head->lossyScale().y;
+    for (eng::GameObject* worn : head->children()) {
+        auto* r = worn->activeInHierarchy() ? worn->get<eng::SpriteRenderer>() : nullptr;
+        if (!r || !r->sprite) continue;
+        eng::Rect b = r->sprite->bounds();
+        // The highest corner of the hat as the head is turned now.
+        for (eng::Vec2 corner : {eng::Vec2{b.x, b.y}, eng::Vec2{b.x + b.w, b.y}, eng::Vec2{b.x, b.y + b.h},
+                                 eng::Vec2{b.x + b.w, b.y + b.h}})
+            y = std::max(y, worn->transformPoint(corner).y + kBarOverHat);
+    }
+    bar->setPosition(eng::Vec3(h.x - kBarFullWidth * 0.5f, y, h.z));
+
+    float width = bar->localScale().x;
+    if (width != barWidthSeen_) {
+        barWidthSeen_ = width;
+        barUnchanged_ = 0;
+    }
+    barUnchanged_ += dt;
+    float alpha = 1;
+    if (health >= kFullHealth) alpha = std::clamp(1 - (barUnchanged_ - kFullBarShown) / kFullBarFade, 0.0f, 1.0f);
+    if (auto* r = bar->get<eng::SpriteRenderer>()) r->color.a = alpha;
 }
 
 void stick::cry() {

@@ -86,7 +86,12 @@ public:
 
 private:
     void fillChildrens();
-    void placeHealthBar();
+    // Keeps the bar over the head and any hat on it, and lets a full bar fade away.
+    void placeHealthBar(float dt);
+
+    // The bar's width when last looked at, and how long it has kept it (scaled seconds).
+    float barWidthSeen_ = -1;
+    float barUnchanged_ = 0;
     void changeZombie(const eng::TemplatePtr& look, int skin);
 };
 

@@ -30,7 +30,18 @@ int gunNumber(const std::string& name) {
 
 }  // namespace
 
+// While held, the body sweeps: dragged at speed it stops at a thin limb instead of jumping into
+// or through it. Let go (or taken from the finger by whatever consumed it), it sweeps as it did.
+void stickPress::sweep(bool on) {
+    eng::RigidBody* body = rig.get();
+    if (!body || on == sweeping_) return;
+    if (on) wasBullet_ = body->bullet();
+    body->setBullet(on || wasBullet_);
+    sweeping_ = on;
+}
+
 void stickPress::update() {
+    if (!press) sweep(false);
     eng::Input& in = input();
     if (in.touchCount() == 0) return;
     display* d = display::of(scene());
@@ -38,21 +49,31 @@ void stickPress::update() {
 
     const eng::Touch& touch = in.touch(0);
     if (touch.phase == eng::TouchPhase::Ended) {
-        // Letting go leaves the body alone: whatever speed the drag gave it, it keeps.
+        // Letting go: the body keeps the speed it really moved with, up to a throw. The finger's
+        // last push, which no physics step has carried out yet, goes with the finger.
         if (press) {
             if (d) d->pressedInst.reset();
             press = false;
+            sweep(false);
+            if (eng::RigidBody* body = rig.get()) {
+                body->cancelMove();
+                eng::Vec2 v = body->velocity();
+                if (v.length() > kThrowSpeed) body->setVelocity(v * (kThrowSpeed / v.length()));
+            }
         }
         return;
     }
     if (!press) return;
     eng::Camera* cam = scene().mainCamera();
     eng::RigidBody* body = rig.get();
-    if (cam && body) body->movePosition(cam->screenToWorld(touch.position));
+    // A finger far off, beyond a wall or under the floor, cannot wind the body up: it chases
+    // the finger no faster than kDragSpeed.
+    if (cam && body) body->movePosition(cam->screenToWorld(touch.position), kDragSpeed);
 }
 
 void stickPress::takeHold(display& d) {
     press = true;
+    sweep(true);
     d.pressedInst = &gameObject();
     d.otherButtonsOff();
     registerByName(d);

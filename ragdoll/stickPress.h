@@ -1,9 +1,9 @@
 // One-finger handling of everything the player can pick up: every ragdoll body part and every
 // spawned item carries one. Each decides for itself from touch 0: take hold when a touch
-// begins over it, follow the finger, let go when the touch ends (the body keeps its velocity,
-// so a quick flick throws it). Taking hold also makes it the world's held object, shows the
-// action button of its kind and feeds the rope tool. A held gun dragged onto a ragdoll goes
-// into its hand.
+// begins over it, follow the finger, let go when the touch ends (the body keeps the velocity
+// it really moved with, so a quick flick throws it). Taking hold also makes it the world's
+// held object, shows the action button of its kind and feeds the rope tool. A held gun dragged
+// onto a ragdoll goes into its hand.
 #pragma once
 #include <string_view>
 
@@ -21,6 +21,14 @@ class display;
 
 class stickPress : public eng::Behaviour {
 public:
+    // World units per second. A held body chases the finger at most at kDragSpeed, fast enough
+    // that a whole ragdoll swung by one limb keeps up with a brisk drag; let go, it keeps the
+    // speed it really moved with up to kThrowSpeed: hard enough to fling a ragdoll across the
+    // view, slow enough that the eye can follow it and the physics keeps it out of the walls
+    // and the other bodies.
+    static constexpr float kDragSpeed = 40;
+    static constexpr float kThrowSpeed = 25;
+
     bool press = false;
     eng::Ref<eng::RigidBody> rig;      // the body moved while held
     bool over = false;                 // the pointer is over this object's collider
@@ -45,6 +53,10 @@ public:
 
 private:
     void takeHold(display& d);
+    void sweep(bool on);
+
+    bool sweeping_ = false;   // the body sweeps because it is held
+    bool wasBullet_ = false;  // its own sweep setting, given back on letting go
     void registerByName(display& d);
 };
 

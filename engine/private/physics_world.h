@@ -47,6 +47,7 @@ struct BodyState {
     int depth = 0;                          // of its object in the tree
     bool hasMove = false;
     Vec2 moveTarget;
+    float moveMaxSpeed = 0;  // 0: no limit
 };
 
 struct ColliderState {
@@ -106,7 +107,7 @@ public:
     void colliderDestroyed(Collider& c);
     void rebuild(Collider& c);
     void applyMass(BodyState& s);
-    void queueMove(RigidBody& rb, Vec2 target);
+    void queueMove(RigidBody& rb, Vec2 target, float maxSpeed);
     void jointLive(Component& j, std::unique_ptr<JointState>& state, bool live);
     void jointDestroyed(JointState& s);
     // Its bodies or anchors changed: made again (or left waiting).

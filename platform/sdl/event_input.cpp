@@ -44,6 +44,12 @@ bool EventInput::handle(const SDL_Event& e, eng::Input& input, const View& view)
         if (e.motion.which == SDL_TOUCH_MOUSEID) return true;
         move(kMouse, fromMouse(e.motion.x, e.motion.y), input);
         return true;
+    case SDL_MOUSEWHEEL: {
+        float notches = e.wheel.preciseY;
+        if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+        input.wheel(fromMouse(e.wheel.mouseX, e.wheel.mouseY), notches);
+        return true;
+    }
     case SDL_FINGERDOWN:
         down(Key{e.tfinger.touchId, e.tfinger.fingerId}, fromTouch(e.tfinger.x, e.tfinger.y), input);
         return true;

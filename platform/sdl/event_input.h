@@ -1,8 +1,8 @@
-// Turns SDL mouse, touch and window events into the engine's fingers. The left mouse button
-// is finger 0; each real touch gets its own finger id from 1 up. Positions are mapped through
-// the letterbox into the logical view. Mouse events that SDL makes up from touches are
-// ignored (the touch itself is already a finger), and losing the window's focus cancels every
-// finger that is down, as a phone does when a call comes in.
+// Turns SDL mouse, touch and window events into the engine's fingers and wheel. The left
+// mouse button is finger 0; each real touch gets its own finger id from 1 up. Positions are
+// mapped through the letterbox into the logical view. Mouse events that SDL makes up from
+// touches are ignored (the touch itself is already a finger), and losing the window's focus
+// cancels every finger that is down, as a phone does when a call comes in.
 #pragma once
 #include <SDL.h>
 

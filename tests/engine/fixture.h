@@ -27,6 +27,7 @@ struct Probe : eng::Behaviour {
     void fixedUpdate() override { note("fixedUpdate"); }
     void onDisable() override { note("onDisable"); }
     void onDestroy() override { note("onDestroy"); }
+    void onSceneUnload() override { note("onSceneUnload"); }
     void onPointerEnter() override { note("enter"); }
     void onPointerExit() override { note("exit"); }
     void onPointerOver() override { note("over"); }

@@ -10,7 +10,12 @@ TEST(GameScenes, LoadByIndexAtEndOfFrame) {
     Services services;
     Log log;
     std::vector<SceneBuilder> builders{
-        [&](Scene& s) { s.create("menu").add<Probe>(log, "menu"); },
+        [&](Scene& s) {
+            s.create("menu").add<Probe>(log, "menu");
+            GameObject& hidden = s.create("hidden");
+            hidden.add<Probe>(log, "hidden");
+            hidden.setActive(false);
+        },
         [&](Scene& s) { s.create("sandbox").add<Probe>(log, "sandbox"); },
     };
     Game game(services, builders, 7);
@@ -31,7 +36,11 @@ TEST(GameScenes, LoadByIndexAtEndOfFrame) {
     EXPECT_EQ(game.sceneIndex(), 1);
     EXPECT_FALSE(menu);
     EXPECT_NE(game.scene().find("sandbox"), nullptr);
-    EXPECT_EQ(of(log, "menu").back(), "update") << "tearing down calls no game hooks";
+    std::vector<std::string> menuLog = of(log, "menu");
+    ASSERT_GE(menuLog.size(), 2u);
+    EXPECT_EQ(menuLog[menuLog.size() - 2], "update");
+    EXPECT_EQ(menuLog.back(), "onSceneUnload") << "told it is being left; the teardown after calls no hooks";
+    for (const std::string& hook : of(log, "hidden")) EXPECT_NE(hook, "onSceneUnload") << "only live behaviours hear it";
     EXPECT_EQ(of(log, "sandbox"), (std::vector<std::string>{"awake", "onEnable"}));
 }
 

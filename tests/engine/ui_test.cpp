@@ -194,6 +194,63 @@ TEST(ScrollViews, DragScrollsAndPressesNothing) {
     EXPECT_EQ(presses, 1);
 }
 
+// A list of ten 100-unit rows seen through a 400-unit window: the wheel and drags scroll it,
+// it comes to rest on whole rows, and its thumb shows which part of the list is in view.
+TEST(ScrollViews, RowsByWheelAndDragAndAThumbThatShowsWhere) {
+    World w;
+    w.input.setScreenSize({1920, 1080});
+    GameObject& view = w.scene->create("list", &w.scene->canvasObject());
+    view.add<UIRect>().sizeDelta = {400, 400};
+    auto& sv = view.add<ScrollView>();
+    sv.step = 100;
+    GameObject& content = w.scene->create("content", &view);
+    auto& cr = content.add<UIRect>();
+    cr.anchorMin = cr.anchorMax = cr.pivot = {0.5f, 1};
+    cr.sizeDelta = {400, 1000};
+    GameObject& track = w.scene->create("track", &w.scene->canvasObject());
+    track.add<UIRect>().sizeDelta = {10, 400};
+    GameObject& thumbObject = w.scene->create("thumb", &track);
+    auto& thumb = thumbObject.add<UIRect>();
+    sv.thumb = &thumb;
+    w.scene->finishLoad();
+    w.frames(1);
+    EXPECT_NEAR(thumb.anchorMax.y, 1, 1e-4);
+    EXPECT_NEAR(thumb.anchorMin.y, 0.6f, 1e-4);
+
+    struct Turn {
+        Vec2 at;
+        float notches;
+        float offset;  // after it
+    };
+    const Turn turns[] = {
+        {{960, 540}, -1, 100},   // towards the player: down the list by a row
+        {{960, 540}, -2, 300},
+        {{960, 540}, 0.4f, 200}, // a touchpad's small turn still moves a row
+        {{960, 540}, -9, 600},   // no further than the last row
+        {{100, 100}, 3, 600},    // not over the list: nothing
+    };
+    for (const Turn& t : turns) {
+        w.input.wheel(t.at, t.notches);
+        w.frames(1);
+        EXPECT_NEAR(sv.contentOffset, t.offset, 1e-3) << t.notches;
+    }
+    EXPECT_NEAR(thumb.anchorMin.y, 0, 1e-4);
+    EXPECT_NEAR(thumb.anchorMax.y, 0.4f, 1e-4);
+
+    // A drag that ends between rows glides onto the nearer one.
+    sv.contentOffset = 0;
+    for (auto [drag, rest] : {std::pair{130.0f, 100.0f}, std::pair{60.0f, 200.0f}}) {
+        w.input.fingerDown(0, {960, 600});
+        w.frames(1);
+        w.input.fingerMove(0, {960, 600 - drag});
+        w.frames(1);
+        float dragged = sv.contentOffset;
+        w.input.fingerUp(0, {960, 600 - drag});
+        w.frames(30);
+        EXPECT_NEAR(sv.contentOffset, rest, 1e-3) << "from " << dragged;
+    }
+}
+
 TEST(Pointer, UiElementTakesTheTouchBeforeTheWorld) {
     World w;
     Log log;

@@ -231,10 +231,11 @@ TEST(Rope, TheRopeHoldsGoesSlackAndItsLineFollows) {
     auto* line = r.a->get<eng::LineRenderer>();
     r.mode(0);
     r.s.touchDown(r.b->position().xy());
-    // Far out one way, then the other (clear of the bin), then back beside A.
+    // Far out one way, then the other (clear of the bin), then back beside A, wherever A's
+    // swing on the rope has taken it.
     for (int leg = 0; leg < 3; ++leg) {
-        eng::Vec2 to = leg == 0 ? eng::Vec2{6, -3} : leg == 1 ? eng::Vec2{-6, -3} : r.a->position().xy() + eng::Vec2{1, 0.8f};
         for (int i = 0; i < 30; ++i) {
+            eng::Vec2 to = leg == 0 ? eng::Vec2{6, -3} : leg == 1 ? eng::Vec2{-6, -3} : r.a->position().xy() + eng::Vec2{1, 0.8f};
             r.s.dragTo(to, 1);
             EXPECT_LE(eng::distance(r.a->position().xy(), r.b->position().xy()), length + 0.1f);
             EXPECT_EQ(line->points[0], r.a->position());

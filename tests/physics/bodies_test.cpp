@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -200,6 +201,72 @@ TEST(Bodies, DegenerateShapesMakeNoShapeAndNoCrash) {
     EXPECT_FALSE(good.overlapPoint(o.position().xy()));
     o.setLocalScale({1, 1});
     EXPECT_TRUE(good.overlapPoint(o.position().xy()));
+}
+
+}  // namespace
+
+namespace {
+
+struct PressCase {
+    const char* name;
+    Vec2 finger;  // relative to the resting box, held there for a second
+    bool pinned;  // a second box lies between the held one and the floor
+};
+
+// A held body pushed at something that cannot give way stores no throw: once the pushing
+// stops nothing leaps up, and a push sideways into the floor slides along it.
+TEST(Bodies, MovePositionIntoWhatCannotGiveWayStoresNoThrow) {
+    const PressCase cases[] = {
+        {"straight into the floor", {0, -3}, false},
+        {"into the floor and sideways", {4, -3}, false},
+        {"far below the floor", {0, -40}, false},
+        {"into a box on the floor", {0, -3}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        World w;
+        w.floor(0);
+        RigidBody* under = c.pinned ? &w.box("under", {0, 0.25f}, {2, 0.5f}) : nullptr;
+        RigidBody& rb = w.box("held", {0, c.pinned ? 1.0f : 0.5f}, {1, 1}, 2);
+        w.steps(20);
+        Vec2 rest = rb.position();
+        for (int i = 0; i < 50; ++i) {
+            rb.movePosition(rest + c.finger);
+            w.steps(1);
+        }
+        float fastest = 0, highest = rb.position().y;
+        for (int i = 0; i < 30; ++i) {
+            w.steps(1);
+            fastest = std::max({fastest, rb.velocity().length(), under ? under->velocity().length() : 0.0f});
+            highest = std::max(highest, rb.position().y);
+        }
+        EXPECT_LT(fastest, 1.0f);
+        EXPECT_LT(highest, rest.y + 0.05f);
+        if (c.finger.x > 0) {
+            EXPECT_GT(rb.position().x, rest.x + 2) << "slid along the floor towards the finger";
+        }
+    }
+}
+
+TEST(Bodies, MovePositionSpeedCapAndCancel) {
+    World w;
+    RigidBody& rb = w.box("held", {0, 5});
+    rb.setGravityScale(0);
+    rb.movePosition({10, 5}, 5);
+    w.steps(1);
+    EXPECT_NEAR(rb.velocity().length(), 5, 1e-3f);
+    EXPECT_NEAR(rb.position().x, 5 * kDt, 1e-4f);
+    for (int i = 0; i < 200; ++i) {
+        rb.movePosition({10, 5}, 5);
+        w.steps(1);
+    }
+    EXPECT_NEAR(rb.position().x, 10, 1e-3f) << "a far target is reached at the capped speed";
+
+    rb.setVelocity({0, 0});
+    rb.movePosition({0, 5});
+    rb.cancelMove();
+    w.steps(1);
+    EXPECT_NEAR(rb.position().x, 10, 1e-4f) << "a cancelled move does nothing";
 }
 
 }  // namespace

@@ -104,6 +104,30 @@ TEST_F(EventInputTest, HighDpiMouseCoordinatesAreScaledToPixels) {
     EXPECT_EQ(input.touch(0).position, Vec2(640, 360));
 }
 
+TEST_F(EventInputTest, TheWheelTurnsWhereThePointerIs) {
+    auto wheel = [](float y, int x, int yPos, bool flipped) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.preciseY = y;
+        e.wheel.y = int(y);
+        e.wheel.mouseX = x;
+        e.wheel.mouseY = yPos;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return e;
+    };
+    feed(wheel(1, 300, 200, false));
+    feed(wheel(2, 310, 220, false));
+    frame();
+    EXPECT_FLOAT_EQ(input.wheelNotches(), 3) << "turns between two frames add up";
+    EXPECT_EQ(input.wheelPosition(), Vec2(310, 220));
+    frame();
+    EXPECT_FLOAT_EQ(input.wheelNotches(), 0) << "and last one frame";
+    feed(wheel(1, 300, 200, true));
+    frame();
+    EXPECT_FLOAT_EQ(input.wheelNotches(), -1) << "a flipped wheel (natural scrolling) turns the other way";
+    EXPECT_EQ(input.touchCount(), 0) << "the wheel is no finger";
+}
+
 TEST_F(EventInputTest, LosingFocusCancelsWhatIsDown) {
     feed(mouseButton(SDL_MOUSEBUTTONDOWN, 100, 100));
     feed(finger(SDL_FINGERDOWN, 5, 0.1f, 0.1f));

@@ -41,11 +41,12 @@ TEST(Grab, AFlickThrows) {
     eng::GameObject* crate = lyingCrate(s);
     s.touchDown(crate->position().xy());
     s.dragTo({3, -3}, 10);
-    s.dragTo({7, -1}, 4);  // 4 units in 4 frames: about 60 units/s
+    s.dragTo({7, -1}, 4);  // 4 units in 4 frames: about 60 units/s, faster than a throw
     s.release();
     s.step(1);
     eng::Vec2 v = crate->get<eng::RigidBody>()->velocity();
-    EXPECT_GT(v.x, 30);
+    EXPECT_GT(v.x, 0.8f * game::stickPress::kThrowSpeed);
+    EXPECT_LT(v.length(), 1.05f * game::stickPress::kThrowSpeed);
     EXPECT_FALSE(crate->get<game::stickPress>()->press);
 }
 
@@ -81,7 +82,7 @@ TEST(Grab, ACancelledTouchKeepsTheHold) {
     // The next touch drags it from wherever that touch is.
     s.touchDown({-5, -1});
     s.dragTo({-5, 0}, 5);
-    s.step(2);
+    s.step(20);  // it chases the finger no faster than the drag speed
     EXPECT_NEAR(crate->position().x, -5, 0.1f);
     EXPECT_NEAR(crate->position().y, 0, 0.1f);
 }

@@ -36,7 +36,7 @@ class FakeAdsSdk : public eng::AdsSdk {
 public:
     struct Call {
         std::string what;  // "createInterstitial", "loadInterstitial", "showInterstitial", "createBanner",
-                           // "loadBanner", "hideBanner", "showBanner"
+                           // "loadBanner", "hideBanner", "showBanner", "destroyBanner"
         int handle = 0;
         std::string adUnit;
     };
@@ -55,6 +55,7 @@ public:
     void loadBanner(int handle) override { calls.push_back({"loadBanner", handle, {}}); }
     void hideBanner(int handle) override { calls.push_back({"hideBanner", handle, {}}); }
     void showBanner(int handle) override { calls.push_back({"showBanner", handle, {}}); }
+    void destroyBanner(int handle) override { calls.push_back({"destroyBanner", handle, {}}); }
 
 private:
     int nextHandle_ = 1;

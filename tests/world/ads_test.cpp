@@ -2,8 +2,12 @@
 // timer, the toolbar and showAd.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "ads/admob.h"
 #include "engine/clock.h"
+#include "engine/game_object.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "tests/support/scenario.h"
 #include "world/display.h"
@@ -51,6 +55,40 @@ TEST(Admob, PhonesGetAnInterstitialAndABannerAndTheDesktopNeither) {
         s.admob().ShowBanner();
         EXPECT_EQ(ads.count("hideBanner") + ads.count("showBanner"), c.loads ? 2u : 0u);
     }
+}
+
+// Banners the SDK holds that were never destroyed.
+std::set<int> liveBanners(const FakeAdsSdk& ads) {
+    std::set<int> live;
+    for (const auto& c : ads.calls) {
+        if (c.what == "createBanner") live.insert(c.handle);
+        if (c.what == "destroyBanner") live.erase(c.handle);
+    }
+    return live;
+}
+
+// The banner belongs to the sandbox: the menu shows none, and however often the player comes
+// back there is one banner, the one the camera rule hides and shows.
+TEST(Admob, OneBannerPerVisitAndNoneInTheMenu) {
+    Scenario s;
+    s.step(1);
+    for (int visit = 0; visit < 3; ++visit) {
+        SCOPED_TRACE(visit);
+        s.game().loadSceneNow(0);
+        s.step(2);
+        EXPECT_TRUE(liveBanners(s.ads()).empty()) << "the menu shows no banner";
+        s.game().loadSceneNow(1);
+        s.step(2);
+        std::set<int> live = liveBanners(s.ads());
+        ASSERT_EQ(live.size(), 1u);
+        EXPECT_EQ(s.admob().bannerView, *live.begin());
+    }
+    // Looking high hides that one banner.
+    s.ads().clearCalls();
+    s.scene().mainCamera()->gameObject().setPosition({0, 10, -10});
+    s.step(2);
+    ASSERT_EQ(s.ads().count("hideBanner"), 1u);
+    EXPECT_EQ(s.ads().calls.back().handle, s.admob().bannerView);
 }
 
 TEST(Admob, AnEmptyBannerUnitRequestsNoBanner) {

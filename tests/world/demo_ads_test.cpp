@@ -65,6 +65,10 @@ TEST(DemoAds, TheBannerIsABottomStripUntilHidden) {
     EXPECT_FALSE(sdk.takeTouch({600, 700}));
     sdk.showBanner(banner);
     EXPECT_TRUE(sdk.bannerVisible());
+    sdk.destroyBanner(banner);
+    EXPECT_FALSE(sdk.bannerVisible());
+    sdk.showBanner(banner);
+    EXPECT_FALSE(sdk.bannerVisible()) << "a destroyed banner stays gone";
 }
 
 class Deployment : public ::testing::Test {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "ads/demo_sdk.h"
 #include "content/catalogue.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -127,6 +128,85 @@ TEST(ThingsList, ADragBringsTheLastRowIntoViewAndNoFurther) {
     eng::Rect last = rectOf(rows.back());
     EXPECT_GE(last.y, view.y - 0.5f);
     EXPECT_NEAR(last.y + last.h, view.y + view.h, 1.0f);
+}
+
+// Every row of the list is either wholly in view or wholly out of it.
+void expectWholeRows(eng::GameObject& list, const std::string& when) {
+    eng::Rect view = list.get<eng::UIRect>()->screenRect();
+    int inView = 0;
+    for (auto* r : list.getInHierarchy<eng::UIRect>()) {
+        if (r->gameObject().name() != "Row") continue;
+        eng::Rect row = r->screenRect();
+        bool inside = row.y >= view.y - 0.5f && row.y + row.h <= view.y + view.h + 0.5f;
+        bool outside = row.y + row.h <= view.y + 0.5f || row.y >= view.y + view.h - 0.5f;
+        EXPECT_TRUE(inside || outside) << when << ": a row cut at y " << row.y;
+        inView += inside;
+    }
+    EXPECT_GE(inView, 5) << when;
+}
+
+TEST(ThingsList, ShowsWholeRowsScrollsByWheelAndDragAndShowsWhereItIs) {
+    Scenario s;
+    s.press("ThingsButton");
+    s.step(1);
+    eng::GameObject& list = *s.disp().invList;
+    auto* scroll = list.get<eng::ScrollView>();
+    ASSERT_NE(scroll, nullptr);
+    ASSERT_GT(scroll->step, 0);
+    eng::Rect view = list.get<eng::UIRect>()->screenRect();
+    eng::Rect track = s.object("ScrollTrack").get<eng::UIRect>()->screenRect();
+    auto thumb = [&] { return s.object("ScrollThumb").get<eng::UIRect>()->screenRect(); };
+    expectWholeRows(list, "at the top");
+    // Screen rects run downwards from the top edge.
+    EXPECT_NEAR(thumb().y, track.y, 0.5f) << "the thumb starts at the top";
+
+    s.game().input().wheel(view.center(), -1);
+    s.step(1);
+    EXPECT_FLOAT_EQ(scroll->contentOffset, scroll->step) << "a notch towards the player is one row down";
+    expectWholeRows(list, "after a wheel notch");
+    s.game().input().wheel({20, 20}, -1);  // over the world, not the list
+    s.step(1);
+    EXPECT_FLOAT_EQ(scroll->contentOffset, scroll->step);
+
+    // A drag of a row and a half comes to rest on a whole row.
+    float rowPixels = scroll->step * view.h / list.get<eng::UIRect>()->sizeDelta.y;
+    s.touchDownScreen(view.center());
+    s.dragToScreen(view.center() - eng::Vec2(0, 1.5f * rowPixels), 8);
+    s.release();
+    s.step(30);
+    expectWholeRows(list, "after a drag");
+
+    s.game().input().wheel(view.center(), -1000);
+    s.step(1);
+    expectWholeRows(list, "at the end");
+    EXPECT_NEAR(thumb().y + thumb().h, track.y + track.h, 0.5f) << "the thumb ends at the bottom";
+    EXPECT_LT(thumb().h, track.h) << "and is as tall as the part in view";
+}
+
+// The card ends above the strip where a phone shows its banner, so even a banner that the
+// camera rule brings back while the list is open covers none of it.
+TEST(ThingsList, LeavesTheBannerStripFree) {
+    Scenario s;
+    s.press("ThingsButton");
+    eng::Rect card = s.object("Card").get<eng::UIRect>()->screenRect();
+    EXPECT_LE(card.y + card.h, 720 - game::DemoAdsSdk::kBannerHeight);
+}
+
+TEST(Inventory, TheCurrentPageIsLitOnItsButton) {
+    Scenario s;
+    auto colourOf = [&](int page) { return s.object("Inventory" + std::to_string(page)).get<eng::Image>()->color; };
+    struct Press {
+        const char* button;
+        int lit;
+    };
+    for (const Press& p : {Press{"Inventory2", 2}, Press{"Inventory3", 3}, Press{"InventoryButton", 3},
+                           Press{"Inventory1", 3} /* closed: the page stays */, Press{"InventoryButton", 3},
+                           Press{"Inventory1", 1}}) {
+        s.press(p.button);
+        s.step(1);
+        for (int page = 1; page <= 3; ++page)
+            EXPECT_EQ(colourOf(page) == colourOf(p.lit), page == p.lit) << p.button << " page " << page;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ads/demo_sdk.h"
+#include "content/sandbox_room.h"
 #include "content/world_rules.h"
 #include "engine/clock.h"
 #include "engine/game.h"
@@ -60,7 +61,7 @@ TEST(SpawnPlace, AFreePointIsKeptATakenOneGivesTheNearestFreePlaceAboveThenBesid
     };
     const Case cases[] = {
         {"room above: straight up", 1.5f, true},
-        {"under the ceiling: to the side", 59.3f, false},
+        {"under the ceiling: to the side", content::room::kCeilingY - 0.7f, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
