@@ -81,6 +81,7 @@ void Input::clear() {
 
 void Input::wheel(Vec2 pos, float notches) {
     if (!isFinite(pos) || !std::isfinite(notches)) return;
+    if (observer) observer(FingerEvent{FingerEvent::Kind::Wheel, 0, pos, notches});
     wheelPending_ += notches;
     wheelPos_ = pos;
 }

@@ -16,10 +16,11 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 // One raw finger event as a backend (or a script) reports it.
 struct FingerEvent {
-    enum class Kind { Down, Move, Up, Cancel };
+    enum class Kind { Down, Move, Up, Cancel, Wheel };
     Kind kind = Kind::Down;
     int finger = 0;
     Vec2 pos;
+    float notches = 0;  // Wheel: the turn
 };
 
 struct Touch {

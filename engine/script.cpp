@@ -86,6 +86,13 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
         if (!parseFloat(w[at], c.position.x) || !parseFloat(w[at + 1], c.position.y)) return "touch: X and Y must be numbers";
         return {};
     }
+    if (cmd == "wheel") {
+        c.kind = K::Wheel;
+        if (w.size() != 4 || !parseFloat(w[1], c.position.x) || !parseFloat(w[2], c.position.y) ||
+            !parseFloat(w[3], c.notches))
+            return "wheel needs X, Y and the turn in notches";
+        return {};
+    }
     if (cmd == "press" || cmd == "dump" || cmd == "screenshot") {
         c.kind = cmd == "press" ? K::Press : (cmd == "dump" ? K::Dump : K::Screenshot);
         if (w.size() < 2) return std::string(cmd) + (cmd == "press" ? " needs a button name" : " needs a file name");

@@ -4,6 +4,7 @@
 //   touch began|moved|stationary|ended|cancelled X Y        screen pixels (top-left origin)
 //   touch began|moved|stationary|ended|cancelled world X Y  world units, through the camera
 //       ... finger N      at the end: that finger instead of finger 0
+//   wheel X Y N           the mouse wheel turned N notches over screen point X Y (up: positive)
 //   press NAME            presses the UI button on the active object of that name
 //   step N [SECONDS]      runs N frames, each of the given length (default: the run's fixed
 //                         frame time)
@@ -43,7 +44,7 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Press, Step, Spawn, Load, Download, Dump, Screenshot };
+    enum class Kind { Touch, Wheel, Press, Step, Spawn, Load, Download, Dump, Screenshot };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -55,6 +56,7 @@ struct ScriptCommand {
     bool ok = false;   // a download's answer: the body in data, or the reason it failed
     std::string data;
     float frameTime = -1;  // a step's own frame length; negative: the run's
+    float notches = 0;     // a wheel's turn
 };
 
 // What a script's head says; unset fields are left to the command line. The line numbers are

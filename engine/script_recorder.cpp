@@ -58,6 +58,10 @@ void ScriptRecorder::detach() {
 }
 
 void ScriptRecorder::finger(const FingerEvent& e) {
+    if (e.kind == FingerEvent::Kind::Wheel) {
+        line("wheel " + scriptNumber(e.pos.x) + " " + scriptNumber(e.pos.y) + " " + scriptNumber(e.notches));
+        return;
+    }
     static constexpr const char* kPhase[] = {"began", "moved", "ended", "cancelled"};
     std::string text = std::string("touch ") + kPhase[int(e.kind)] + " " + scriptNumber(e.pos.x) + " " + scriptNumber(e.pos.y);
     if (e.finger != 0) text += " finger " + std::to_string(e.finger);

@@ -71,6 +71,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
         if (c.phase == TouchPhase::Ended || c.phase == TouchPhase::Cancelled) down_.erase(down);
         break;
     }
+    case K::Wheel:
+        game_.input().wheel(c.position, c.notches);
+        break;
     case K::Press: {
         // The active one wins; an inactive one is only named in the error, as a player would
         // see a button that is there but cannot be pressed now.

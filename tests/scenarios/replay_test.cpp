@@ -127,6 +127,9 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
                 }
                 if (eng::scriptButton(live.scene(), "Pause")) command(eng::ScriptCommand::Kind::Press, "Pause");
                 break;
+            case 7:  // the wheel, over the things list or anywhere
+                in.wheel(anywhere(), float(pick(5)) - 2);
+                break;
             default:  // the world runs on
                 for (int i = pick(30); i > 0; --i, ++frames) frame();
             }
@@ -135,7 +138,7 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
         }
         rec.flush();
         const std::string original = eng::dumpScene(live.scene());
-        for (const char* seen : {"spawn blood", "press Pause", "press Step", "spawn ", "finger 1", "touch cancelled", "step 1 0.1\n"})
+        for (const char* seen : {"spawn blood", "press Pause", "press Step", "spawn ", "finger 1", "touch cancelled", "step 1 0.1\n", "wheel "})
             EXPECT_NE(recording.find(seen), std::string::npos) << seen;
 
         eng::ScriptParse parsed = eng::parseScript(recording);
