@@ -41,7 +41,7 @@ Backends::Backends(const Options& options) {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        settings = std::make_unique<eng::FileSettings>(folder);
+        settings = std::make_unique<platform::SystemSettings>(folder);
     }
 
     adsKind_ = options.ads;

@@ -12,9 +12,9 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "platform/desktop_platform.h"
-#include "platform/http/curl_http.h"
 #include "platform/sdl/image_decoder.h"
 #include "platform/sdl/video.h"
+#include "platform/system_backends.h"
 
 namespace app {
 
@@ -27,7 +27,7 @@ struct Backends {
     std::unique_ptr<eng::Platform> platform;
     std::unique_ptr<eng::Settings> settings;
     std::unique_ptr<eng::Mixer> mixer;
-    platform::CurlHttp http;
+    platform::SystemHttp http;
     // A recording's downloads are answered from the recording, never from the network.
     std::unique_ptr<eng::ScriptHttp> replayHttp;
     // What the game downloads goes through here, so a recording can keep the answers.

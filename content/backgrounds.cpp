@@ -1,4 +1,5 @@
 #include "content/backgrounds.h"
+#include "content/sandbox_room.h"
 
 #include <array>
 #include <cmath>
@@ -8,8 +9,9 @@ namespace content {
 
 namespace {
 
-// What the camera can show: x within ±(25 + 10 · aspect), y from −15.72 to 27.72.
-constexpr float kLeft = -50, kRight = 50, kBottom = -22, kTop = 46;
+// Past everything the camera can show (see sandbox_room.h) on every side.
+constexpr float kLeft = -room::kBackgroundHalfWidth, kRight = room::kBackgroundHalfWidth, kBottom = -22, kTop = 46;
+static_assert(kBottom < room::kWidestView.y && kTop > room::kWidestView.y + room::kWidestView.h);
 
 using eng::Color;
 using eng::Shape;
@@ -86,7 +88,11 @@ eng::SpritePtr park() {
     hills(v, Color::hex(0x4db6ac), 2.2f, 1.3f);
     const Color leaves[3] = {Color::hex(0x2e7d32), Color::hex(0x388e3c), Color::hex(0x43a047)};
     int i = 0;
-    for (float x = -46; x <= 46; x += 7.5f, ++i) tree(v, {x + (i % 2) * 1.5f, kGroundTop}, 0.9f + 0.25f * (i % 3), leaves[i % 3]);
+    // On a 7.5-unit grid through x = -46, out to both edges; the looks repeat every six trees.
+    for (i = -int(std::floor((kRight - 50) / 7.5f)); -46 + 7.5f * float(i) <= kRight - 4; ++i) {
+        int k = (i % 6 + 6) % 6;
+        tree(v, {-46 + 7.5f * float(i) + float(k % 2) * 1.5f, kGroundTop}, 0.9f + 0.25f * float(k % 3), leaves[k % 3]);
+    }
     // A gravel path and a few benches along it.
     v.push_back(Shape::polygon({{kLeft, kGroundTop - 0.2f}, {kRight, kGroundTop - 0.2f}, {kRight, kGroundTop + 0.15f}, {kLeft, kGroundTop + 0.15f}},
                                Color::hex(0xd7ccc8)));
@@ -102,17 +108,25 @@ eng::SpritePtr night() {
     // A moonlit night, light enough near the ground that the black figure and the dark hats
     // stand out against the sky and the houses.
     sky(v, Color::hex(0x6d78b3), Color::hex(0x1a2150), kGroundTop, kTop);
-    // Stars on a fixed pattern so every run looks the same.
+    // Stars on a fixed pattern so every run looks the same, 100 units wide and repeated out to
+    // the edges.
     unsigned seed = 12345;
     auto next = [&] { seed = seed * 1103515245u + 12345u; return float((seed >> 8) & 0xffff) / 65535.0f; };
+    std::vector<Shape> tile;
     for (int i = 0; i < 140; ++i) {
-        Vec2 p{eng::lerp(kLeft, kRight, next()), eng::lerp(-1.5f, kTop, next())};
-        v.push_back(Shape::circle(p, 0.04f + 0.07f * next(), Color(1, 1, 0.9f, 0.5f + 0.5f * next())));
+        Vec2 p{eng::lerp(-50.0f, 50.0f, next()), eng::lerp(-1.5f, kTop, next())};
+        tile.push_back(Shape::circle(p, 0.04f + 0.07f * next(), Color(1, 1, 0.9f, 0.5f + 0.5f * next())));
     }
+    for (float dx = -100 * std::ceil((kRight - 50) / 100); dx - 50 < kRight; dx += 100)
+        for (Shape star : tile) {
+            star.center.x += dx;
+            if (star.center.x > kLeft && star.center.x < kRight) v.push_back(star);
+        }
     v.push_back(Shape::circle({5.5f, 0.4f}, 1.1f, Color::hex(0xfdf6d8)));
     v.push_back(Shape::circle({6.0f, 0.75f}, 0.95f, Color::hex(0x636ea7)));  // the sky where the moon is
     // Dark town roofs with lit windows.
-    for (float x = -48; x < 48; x += 4.2f) {
+    // On a 4.2-unit grid through x = -48, out to both edges.
+    for (float x = -48 - 4.2f * std::floor((kRight - 50) / 4.2f); x < kRight - 2; x += 4.2f) {
         float h = 2.5f + 2.0f * (0.5f + 0.5f * std::sin(x * 1.7f));
         v.push_back(Shape::box({x, kGroundTop + h / 2}, {3.6f, h}, Color::hex(0x4a5488)));
         v.push_back(Shape::box({x - 0.7f, kGroundTop + h - 0.8f}, {0.5f, 0.5f}, Color::hex(0xffe082)));

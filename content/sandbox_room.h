@@ -3,15 +3,35 @@
 // spawn may go) read them from here, so moving a wall moves everything with it.
 #pragma once
 #include "content/backgrounds.h"
+#include "engine/math.h"
+#include "world/camera_limits.h"
 
 namespace content::room {
 
-// Walls just beyond what the widest view can show: pan limit 25 plus 10 half-heights at 16:9.
-inline constexpr float kWallX = 44;  // inner faces at -kWallX and +kWallX
+// The widest screen shape the game fills edge to edge (width / height). Phones run from 16:9
+// to 21:9 (2.33), and a 20:9 phone's browser page in landscape under its address bar is about
+// 2.5; a wider window shows bars at the sides.
+inline constexpr float kWidestAspect = 2.6f;
+
+// The most of the world any view shows: the camera anywhere within its pan limits, zoomed out
+// as far as it goes, on the widest screen.
+inline constexpr eng::Rect kWidestView{
+    game::kPanMinX - game::kLargestHalfHeight * kWidestAspect,
+    game::kPanMinY - game::kLargestHalfHeight,
+    game::kPanMaxX - game::kPanMinX + 2 * game::kLargestHalfHeight * kWidestAspect,
+    game::kPanMaxY - game::kPanMinY + 2 * game::kLargestHalfHeight,
+};
+
+// Walls just beyond the widest view, so no view shows the world ending.
+inline constexpr float kWallX = kWidestView.x + kWidestView.w + 1.0f;  // inner faces at -kWallX and +kWallX
 // The ceiling's underside is well in view with the camera panned up as far as it goes (17.72)
 // at the starting zoom, so a thing thrown up hits something the player can see and comes back.
 inline constexpr float kCeilingY = 20;
 inline constexpr float kWallThickness = 2;
 inline constexpr float kFloorTop = kGroundTop;
+// The backgrounds reach past the walls on both sides.
+inline constexpr float kBackgroundHalfWidth = kWallX + kWallThickness + 4.0f;
+
+static_assert(-kWidestView.x < kWallX, "the widest view is not centred on the room");
 
 }  // namespace content::room

@@ -13,4 +13,11 @@ Letterbox Letterbox::fit(eng::Vec2 output, eng::Vec2 logical) {
     return b;
 }
 
+Letterbox Letterbox::fill(eng::Vec2 output, float widestAspect) {
+    const float narrowest = kLogicalSize.x / kLogicalSize.y;
+    if (output.x <= 0 || output.y <= 0) return fit(output);
+    float aspect = std::clamp(output.x / output.y, narrowest, std::max(narrowest, widestAspect));
+    return fit(output, {kLogicalSize.y * aspect, kLogicalSize.y});
+}
+
 }  // namespace platform

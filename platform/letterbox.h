@@ -1,5 +1,7 @@
-// The game draws in a fixed logical view (16:9, 1280x720). A window of another shape shows
-// that view as large as fits, centred, with bars on the two free sides.
+// The game draws in a logical view 720 pixels high. At 16:9 that is 1280x720, the shape
+// everything is laid out for; a wider output widens the view, up to the widest shape the game
+// is built for, so a phone's long screen is filled edge to edge. Outside that range the view
+// is shown as large as fits, centred, with bars on the two free sides.
 #pragma once
 #include "engine/math.h"
 
@@ -13,6 +15,8 @@ struct Letterbox {
     eng::Vec2 offset;   // top-left of the view in output pixels
 
     static Letterbox fit(eng::Vec2 output, eng::Vec2 logical = kLogicalSize);
+    // The view for `output`: as wide as its shape, between 16:9 and `widestAspect`.
+    static Letterbox fill(eng::Vec2 output, float widestAspect);
     eng::Vec2 toOutput(eng::Vec2 logicalPoint) const { return offset + logicalPoint * scale; }
     eng::Vec2 toLogical(eng::Vec2 outputPoint) const { return (outputPoint - offset) / scale; }
     // The view's rectangle in output pixels.

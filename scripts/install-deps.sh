@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game and its tests need. Safe to run again: apt-get only
 # fetches what is missing. Runs apt-get directly as root, through sudo otherwise.
+#   bash scripts/install-deps.sh        the desktop game and its tests
+#   bash scripts/install-deps.sh web    and the browser build: emscripten, the font subsetter,
+#                                       Chromium for the page's smoke test
 set -euo pipefail
 
 packages=(
@@ -12,7 +15,12 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth xdotool
   clang libclang-rt-14-dev
+  python3
 )
+if [ "${1:-}" = web ]; then
+  # node-acorn: emcc's JavaScript optimiser needs it; dpkg-dev: apt-get source unpacks with it.
+  packages+=(emscripten node-acorn dpkg-dev fonttools chromium)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -15,6 +15,7 @@
 #include "engine/ui.h"
 #include "world/action_buttons.h"
 #include "world/cameraButton.h"
+#include "world/camera_limits.h"
 #include "world/rope_tool.h"
 
 namespace game {
@@ -26,12 +27,6 @@ constexpr float kBannerThreshold = -7.53f;
 constexpr float kSlowMotionLength = 0.5f;
 constexpr float kPhysicsStep = 0.02f;
 constexpr float kAdInterval = 50.0f;
-// Zoom moves a fixed amount per frame, so it follows the frame rate.
-constexpr float kZoomStep = 0.075f;
-constexpr float kZoomInFloor = 3.0f;
-constexpr float kZoomOutCeiling = 10.0f;
-constexpr float kPanMinX = -25.0f, kPanMaxX = 25.0f;
-constexpr float kPanMinY = -5.72f, kPanMaxY = 17.72f;
 constexpr float kPanDepth = -10.0f;
 
 constexpr eng::Color kBackgroundColours[3] = {

@@ -71,7 +71,7 @@ public:
 
     bool done() const override { return cancelled_ || t_->done.load(std::memory_order_acquire); }
     std::string error() const override {
-        if (cancelled_) return "cancelled";
+        if (cancelled_) return http_error::cancelled();
         return t_->done.load(std::memory_order_acquire) ? t_->error : std::string();
     }
     const std::vector<unsigned char>& bytes() const override {
@@ -91,8 +91,8 @@ private:
 
 std::string describe(CURLcode code, const Transfer& t, long timeoutMs) {
     if (t.overCap || code == CURLE_FILESIZE_EXCEEDED)
-        return "too large (over " + std::to_string(t.cap) + " bytes)";
-    if (code == CURLE_OPERATION_TIMEDOUT) return "timed out after " + std::to_string(timeoutMs) + " ms";
+        return http_error::tooLarge(t.cap);
+    if (code == CURLE_OPERATION_TIMEDOUT) return http_error::timedOut(timeoutMs);
     std::string msg = curl_easy_strerror(code);
     if (t.errorBuffer[0]) msg += std::string(": ") + t.errorBuffer;
     return msg;
@@ -152,7 +152,7 @@ void CurlHttp::Impl::finishDone(std::vector<std::shared_ptr<Transfer>>& active) 
             } else {
                 long status = 0;
                 curl_easy_getinfo(e, CURLINFO_RESPONSE_CODE, &status);
-                if (status < 200 || status >= 300) err = "HTTP " + std::to_string(status);
+                if (!http_error::isSuccess(status)) err = http_error::status(status);
             }
             curl_multi_remove_handle(multi.get(), e);
             t.easy.reset();
@@ -174,7 +174,7 @@ void CurlHttp::Impl::run() {
         {
             std::lock_guard lock(mutex);
             for (auto& t : queued) {
-                if (t->cancelRequested) drop(*t, "cancelled");
+                if (t->cancelRequested) drop(*t, http_error::cancelled());
                 else if (!setUp(*t)) drop(*t, "could not start the download");
                 else active.push_back(t);
             }
@@ -186,7 +186,7 @@ void CurlHttp::Impl::run() {
         // A request whose owner let go (or cancelled) is stopped here, mid-transfer.
         for (size_t i = 0; i < active.size();) {
             if (active[i]->cancelRequested) {
-                drop(*active[i], "cancelled");
+                drop(*active[i], http_error::cancelled());
                 active.erase(active.begin() + long(i));
             } else {
                 ++i;
@@ -195,9 +195,9 @@ void CurlHttp::Impl::run() {
         held = active.size() + [&] { std::lock_guard lock(mutex); return queued.size(); }();
         curl_multi_poll(multi.get(), nullptr, 0, 50, nullptr);
     }
-    for (auto& t : active) drop(*t, "cancelled: the game is closing");
+    for (auto& t : active) drop(*t, http_error::closing());
     std::lock_guard lock(mutex);
-    for (auto& t : queued) drop(*t, "cancelled: the game is closing");
+    for (auto& t : queued) drop(*t, http_error::closing());
     queued.clear();
     held = 0;
 }
@@ -220,7 +220,7 @@ std::shared_ptr<eng::HttpRequest> CurlHttp::get(const std::string& url, eng::Htt
     t->url = url;
     t->cap = impl_->limits.capFor(kind);
     if (!isWebUrl(url)) {
-        t->finish("refused: only http and https links are fetched");
+        t->finish(http_error::refused());
         return std::make_shared<CurlRequest>(t);
     }
     {

@@ -8,16 +8,9 @@
 #include <memory>
 
 #include "engine/services.h"
+#include "platform/http/http_rules.h"
 
 namespace platform {
-
-struct HttpLimits {
-    long connectTimeoutMs = 10000;
-    long totalTimeoutMs = 30000;
-    size_t textCap = size_t(1) << 20;   // remote texts are a few lines
-    size_t imageCap = size_t(8) << 20;  // a promotion picture
-    size_t capFor(eng::HttpKind kind) const { return kind == eng::HttpKind::Image ? imageCap : textCap; }
-};
 
 class CurlHttp : public eng::Http {
 public:

@@ -11,6 +11,7 @@ SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 std::unique_ptr<Video> Video::open(const Options& options, std::string* error) {
     std::unique_ptr<Video> v(new Video());
+    v->widestAspect_ = options.widestAspect;
     auto fail = [&](const char* what) -> std::unique_ptr<Video> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;

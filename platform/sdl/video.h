@@ -31,6 +31,8 @@ public:
         bool offscreen = false;
         std::string title = "Stick Sandbox";
         FontPaths fonts;
+        // The widest shape the view widens to (see Letterbox::fill); 16:9 keeps it fixed.
+        float widestAspect = kLogicalSize.x / kLogicalSize.y;
     };
     // Null with a reason when no window or renderer can be made.
     static std::unique_ptr<Video> open(const Options& options, std::string* error);
@@ -42,7 +44,8 @@ public:
     eng::Vec2 outputSize() const;
     // Output pixels per window coordinate (mouse events come in window coordinates).
     eng::Vec2 pixelsPerPoint() const;
-    Letterbox letterbox() const { return Letterbox::fit(outputSize()); }
+    // Where the view stands in the output this frame; its logical size is the game's screen.
+    Letterbox letterbox() const { return Letterbox::fill(outputSize(), widestAspect_); }
 
     void render(const eng::DrawList& list);
     void present();
@@ -55,6 +58,7 @@ public:
 private:
     Video() = default;
     bool videoSubsystem_ = false;
+    float widestAspect_ = kLogicalSize.x / kLogicalSize.y;
     WindowPtr window_;
     SurfacePtr target_;  // offscreen only
     RendererPtr renderer_;

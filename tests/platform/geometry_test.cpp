@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/letterbox.h"
 #include "platform/triangulate.h"
@@ -72,6 +73,37 @@ TEST(Letterbox, KeepsTheViewsShapeAndMapsBothWays) {
     // A click on the bar lands outside the view.
     auto b = platform::Letterbox::fit({1280, 1024});
     EXPECT_LT(b.toLogical({640, 10}).y, 0);
+}
+
+TEST(Letterbox, FillWidensTheViewToTheOutputsShapeUpToTheWidest) {
+    struct Case {
+        Vec2 output;
+        float widest;
+        Vec2 logical;
+        Vec2 offset;
+    } cases[] = {
+        {{1280, 720}, 2.6f, {1280, 720}, {0, 0}},
+        {{2402, 1082}, 2.6f, {720 * 2402.0f / 1082, 720}, {0, 0}},  // a 20:9 phone, no bars
+        {{3440, 1440}, 2.6f, {1720, 720}, {0, 0}},
+        {{3000, 1000}, 2.6f, {1872, 720}, {200, 0}},                 // wider than the widest: bars
+        {{1280, 1024}, 2.6f, {1280, 720}, {0, 152}},                 // narrower than 16:9: bars
+        {{3440, 1440}, 16.0f / 9, {1280, 720}, {440, 0}},            // a fixed 16:9 view
+        {{0, 0}, 2.6f, {1280, 720}, {0, 0}},                         // no window yet
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.output.x) + "x" + std::to_string(c.output.y));
+        auto b = platform::Letterbox::fill(c.output, c.widest);
+        EXPECT_NEAR(b.logical.x, c.logical.x, 0.01f);
+        EXPECT_FLOAT_EQ(b.logical.y, c.logical.y);
+        EXPECT_NEAR(b.offset.x, c.offset.x, 0.01f);
+        EXPECT_NEAR(b.offset.y, c.offset.y, 0.01f);
+        if (c.output.x > 0) {
+            eng::Rect v = b.viewport();  // the view stays inside the output
+            EXPECT_GE(v.x, -0.01f);
+            EXPECT_LE(v.x + v.w, c.output.x + 0.01f);
+            EXPECT_LE(v.y + v.h, c.output.y + 0.01f);
+        }
+    }
 }
 
 }  // namespace

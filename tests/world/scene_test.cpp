@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/sandbox_parts.h"
+#include "content/sandbox_room.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -34,8 +35,10 @@ TEST(SandboxScene, CameraCarriesTheControllersAndTheWallsFrameTheView) {
     EXPECT_NE(cam->gameObject().get<game::display>(), nullptr);
     EXPECT_FLOAT_EQ(s.disp().camHeight, 2 * cam->halfHeight);
 
-    // The widest view: pan limit 25 and the largest half-height, at 16:9.
-    const float widest = 25 + 10.075f * 16.0f / 9.0f;
+    // The widest view: pan limit 25 and the largest half-height, on the widest screen the game
+    // fills (a 21:9 phone and wider).
+    ASSERT_GE(content::room::kWidestAspect, 21.0f / 9.0f);
+    const float widest = 25 + 10.075f * content::room::kWidestAspect;
     eng::GameObject& floor = s.object("Zid1");
     eng::GameObject& left = s.object("Zid2");
     eng::GameObject& right = s.object("Zid3");

@@ -1,0 +1,154 @@
+#include "app/frame.h"
+
+#include <algorithm>
+
+#include "app/run.h"
+#include "app/say.h"
+#include "content/world_rules.h"
+#include "engine/ui.h"
+
+namespace app {
+
+void render(platform::Video& video, Backends& b, eng::Game& game, eng::DrawList& list) {
+    game.draw(list);
+    b.ads->drawOverlay(list);
+    video.render(list);
+}
+
+std::vector<eng::ScriptCommand> scriptCommands(const Options& o) {
+    return o.parsedScript ? o.parsedScript->commands : std::vector<eng::ScriptCommand>{};
+}
+
+WindowFrame::WindowFrame(const Options& options, Backends& backends, eng::Game& game, platform::Video& video,
+                         RunRecorder& recorder, Actions actions, Host host)
+    : options_(options), backends_(backends), game_(game), video_(video), rec_(recorder),
+      actions_(std::move(actions)), host_(host) {
+    // A script plays at its own pace, frame by frame; Space pauses it, the right arrow steps
+    // it. Its input is the recording's: the player's own touches wait until it has ended.
+    if (!options_.script.empty()) {
+        replay_ = std::make_unique<eng::ScriptPlayer>(game_, scriptCommands(options_), kFixedFrame, actions_.shoot);
+        replay_->runner().setSpawner(content::scriptSpawn);
+        replay_->runner().setDownloads(backends_.replayHttp.get());
+    }
+    // The screenshot belongs to the end of the frames asked for, or to the first frame (with a
+    // script, to its end).
+    shotFrame_ = replay_ && options_.frames < 0 ? 0 : options_.frames > 0 ? options_.frames : 1;
+    last_ = SDL_GetPerformanceCounter();
+}
+
+void WindowFrame::showTitle() {
+    std::string t = "Stick Sandbox";
+    if (replay_)
+        t += replayPaused_ ? " - replay paused at line " + std::to_string(replay_->line()) + " (Space plays, Right steps)"
+                           : " - replay of " + options_.script;
+    if (rec_.active()) t += " - recording to " + rec_.path();
+    if (t != title_) video_.setTitle(title_ = t);
+}
+
+// The end of the script: its screenshot, and the end of the run when no frames follow.
+bool WindowFrame::replayEnded() {
+    replay_.reset();
+    if (options_.frames <= 0 && !options_.screenshot.empty() && !actions_.shoot(options_.screenshot)) return false;
+    if (options_.frames == 0) running_ = false;
+    return true;
+}
+
+bool WindowFrame::fail(const std::string& why) {
+    actions_.stopRecording();
+    if (!why.empty()) say(why);
+    exitCode_ = 1;
+    return running_ = false;
+}
+
+bool WindowFrame::handleKey(SDL_Keycode key) {
+    bool desktop = host_ == Host::Desktop;
+    if (key == SDLK_F11 && desktop) video_.toggleFullscreen();
+    if (replay_) {
+        if (key == SDLK_SPACE) replayPaused_ = !replayPaused_;
+        if (key == SDLK_RIGHT) replayPaused_ = replayStep_ = true;
+        if (key == SDLK_ESCAPE && desktop) running_ = false;
+        return true;
+    }
+    // Space pauses and resumes, the right arrow steps a paused world: the same as the
+    // toolbar's buttons, pressed for the player.
+    if (key == SDLK_SPACE || key == SDLK_RIGHT) {
+        std::string name = key == SDLK_SPACE ? "Pause" : "Step";
+        if (eng::Button* button = eng::scriptButton(game_.scene(), name)) {
+            if (rec_.script()) rec_.script()->press(name);
+            button->press();
+        }
+    }
+    if (key == SDLK_r && desktop) actions_.toggleRecording();
+    if (key == SDLK_ESCAPE) {
+        // Esc is the phone's back button: the sandbox goes back to the menu, the menu closes
+        // the game (a page stays).
+        if (game_.sceneIndex() > 0) {
+            if (rec_.script()) rec_.script()->load(0);
+            game_.loadScene(0);
+        } else if (desktop) {
+            running_ = false;
+        }
+    }
+    return false;
+}
+
+bool WindowFrame::run() {
+    if (!running_) return false;
+    platform::Letterbox box = video_.letterbox();
+    platform::EventInput::View view{box, video_.pixelsPerPoint(), video_.outputSize()};
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT && host_ == Host::Desktop) running_ = false;
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && handleKey(e.key.keysym.sym)) continue;
+        if (!replay_) events_.handle(e, game_.input(), view);
+    }
+    if (!running_) return false;
+    // The screen is the view's logical size, which follows the window's shape.
+    game_.input().setScreenSize(box.logical);
+
+    const double ticks = double(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    float dt = std::min(float(double(now - last_) / ticks), kLongestFrame);
+    last_ = now;
+    bool live = !replay_;
+    std::string why;
+    if (replay_) {
+        replay_->runner().setRecorder(rec_.script());
+        if (!replayPaused_ || replayStep_) {
+            replayStep_ = false;
+            if (!replay_->nextFrame(&dt, &why)) {
+                if (replay_->failed()) return fail(options_.script + ": " + why);
+                if (!replayEnded()) return fail("");  // the screenshot said why
+                if (running_) say("the replay of " + options_.script + " has ended: the game is yours");
+                live = true;
+                last_ = SDL_GetPerformanceCounter();
+            }
+        }
+    }
+    if (live && running_) {
+        if (rec_.script()) rec_.script()->frame(dt);
+        game_.frame(dt);
+        ++frame_;
+    }
+    dt_ = dt;
+    showTitle();
+    render(video_, backends_, game_, list_);
+    if (live && frame_ == shotFrame_ && !options_.screenshot.empty() && !video_.savePng(options_.screenshot, &why))
+        return fail("cannot write " + options_.screenshot + ": " + why);
+    video_.present();
+    if (options_.frames > 0 && frame_ >= options_.frames) running_ = false;
+    return running_;
+}
+
+double WindowFrame::budget() const {
+    if (replay_ && !replayPaused_) return double(dt_);
+    int fps = backends_.platform->targetFrameRate();
+    return 1.0 / (fps > 0 ? fps : 240);
+}
+
+int WindowFrame::finish() {
+    int rc = actions_.stopRecording();
+    return exitCode_ ? exitCode_ : rc;
+}
+
+}  // namespace app

@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""A static web server for the browser build, on 127.0.0.1 unless told otherwise.
+
+    serve.py SITE [--host H] [--port P] [--tests DIR]
+
+Answers are gzipped when the browser accepts it, as a real host would send them. With --tests,
+DIR is served under /tests/ beside the site, with the routes under /http/ that the browser's
+HTTP tests download from (sizes, failures, a slow answer, CORS).
+"""
+import argparse
+import functools
+import gzip
+import http.server
+import os
+import sys
+import time
+
+COMPRESSED = {}  # path -> (mtime, gzipped bytes)
+TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
+         ".html": "text/html; charset=utf-8"}
+
+
+class Handler(http.server.SimpleHTTPRequestHandler):
+    protocol_version = "HTTP/1.1"
+    tests = None
+
+    def log_message(self, *args):
+        pass  # quiet; the page's own console says what matters
+
+    def send(self, status, body=b"", kind="text/plain", headers=()):
+        self.send_response(status)
+        self.send_header("Content-Type", kind)
+        self.send_header("Content-Length", str(len(body)))
+        for k, v in headers:
+            self.send_header(k, v)
+        self.end_headers()
+        if self.command != "HEAD":
+            self.wfile.write(body)
+
+    def do_GET(self):
+        path = self.path.split("?", 1)[0]
+        if self.tests and path.startswith("/http/"):
+            return self.test_route(path[len("/http/"):])
+        if self.tests and path.startswith("/tests/"):
+            return self.file(os.path.join(self.tests, path[len("/tests/"):]))
+        return self.file(self.translate_path(path if not path.endswith("/") else path + "index.html"))
+
+    def file(self, fs_path):
+        if not os.path.isfile(fs_path):
+            return self.send(404, b"not found")
+        kind = TYPES.get(os.path.splitext(fs_path)[1], "application/octet-stream")
+        mtime = os.path.getmtime(fs_path)
+        headers = [("Cache-Control", "no-cache")]
+        if "gzip" in self.headers.get("Accept-Encoding", ""):
+            cached = COMPRESSED.get(fs_path)
+            if not cached or cached[0] != mtime:
+                with open(fs_path, "rb") as f:
+                    cached = COMPRESSED[fs_path] = (mtime, gzip.compress(f.read(), 9))
+            return self.send(200, cached[1], kind, headers + [("Content-Encoding", "gzip")])
+        with open(fs_path, "rb") as f:
+            return self.send(200, f.read(), kind, headers)
+
+    # Routes for the HTTP tests. The page is same-origin with them unless it asks through
+    # another host name for this server ("localhost" for "127.0.0.1"): then only /http/cors/
+    # answers carry the header that lets it read them.
+    def test_route(self, route):
+        cors = route.startswith("cors/")
+        headers = [("Access-Control-Allow-Origin", "*")] if cors else []
+        if cors:
+            route = route[len("cors/"):]
+        if route == "hello":
+            return self.send(200, b"POCETAK!!!hello", headers=headers)
+        if route == "missing":
+            return self.send(404, b"no such thing", headers=headers)
+        if route.startswith("size/"):
+            return self.send(200, b"x" * int(route[5:]), headers=headers)
+        if route.startswith("chunked/"):
+            return self.chunked(int(route[8:]), headers)
+        if route == "slow":
+            time.sleep(2)
+            return self.send(200, b"late", headers=headers)
+        if route == "cut":
+            # Promises 1000 bytes, sends 10 and hangs up.
+            self.send_response(200)
+            self.send_header("Content-Length", "1000")
+            for k, v in headers:
+                self.send_header(k, v)
+            self.end_headers()
+            self.wfile.write(b"0123456789")
+            self.wfile.flush()
+            self.close_connection = True
+            return None
+        if route == "redirect-ftp":
+            return self.send(302, b"", headers=headers + [("Location", "ftp://127.0.0.1/file")])
+        return self.send(404, b"no such route")
+
+    def chunked(self, total, headers):
+        self.send_response(200)
+        self.send_header("Content-Type", "text/plain")
+        self.send_header("Transfer-Encoding", "chunked")
+        for k, v in headers:
+            self.send_header(k, v)
+        self.end_headers()
+        sent = 0
+        try:
+            while sent < total:
+                part = min(64 * 1024, total - sent)
+                self.wfile.write(b"%x\r\n" % part + b"y" * part + b"\r\n")
+                sent += part
+            self.wfile.write(b"0\r\n\r\n")
+        except (BrokenPipeError, ConnectionResetError):
+            self.close_connection = True  # the browser stopped reading: it passed the cap
+
+
+class QuietServer(http.server.ThreadingHTTPServer):
+    def handle_error(self, request, client_address):
+        # A browser that stops reading (a cancelled download, a closed tab) is no fault here.
+        if not isinstance(sys.exc_info()[1], (BrokenPipeError, ConnectionResetError)):
+            super().handle_error(request, client_address)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("site")
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=8765)
+    parser.add_argument("--tests")
+    a = parser.parse_args()
+    handler = functools.partial(Handler, directory=a.site)
+    Handler.tests = a.tests
+    server = QuietServer((a.host, a.port), handler)
+    server.daemon_threads = True
+    host, port = server.server_address[:2]
+    print("serving %s on http://%s:%d/ (Ctrl+C stops)" % (a.site, host, port), flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,208 @@
+// The browser build's smoke test, in Debian's headless Chromium acting as a phone (touch,
+// landscape 915x412 CSS pixels, pixel ratio 2.625): the page loads and draws the menu, a tap on
+// PLAY opens the sandbox, a slot press spawns a ragdoll, a one-finger drag moves it, the menu's
+// mode survives a reload, the browser's HTTP tests pass against the local server, and nothing
+// is logged as an error on the way.
+//
+//   NODE_PATH=build/web-tools/node_modules node scripts/web/smoke.mjs SITE TESTS [--shots DIR]
+//
+// --shots DIR keeps the screenshots (menu.png, sandbox.png, ...) there; they are looked at.
+import { createRequire } from 'module';
+import { spawn, execFileSync } from 'child_process';
+import fs from 'fs';
+import os from 'os';
+import path from 'path';
+
+const require = createRequire(import.meta.url);
+const { chromium } = require('playwright-core');
+
+const [site, tests, ...rest] = process.argv.slice(2);
+const shotsAt = rest.indexOf('--shots');
+const shots = shotsAt >= 0 ? rest[shotsAt + 1] : fs.mkdtempSync(path.join(os.tmpdir(), 'web-smoke-'));
+fs.mkdirSync(shots, { recursive: true });
+const here = path.dirname(new URL(import.meta.url).pathname);
+
+const failures = [];
+let passed = 0;
+function check(ok, what, detail = '') {
+  if (ok) ++passed;
+  else failures.push(what + (detail ? ': ' + detail : ''));
+  console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}${!ok && detail ? ' (' + detail + ')' : ''}`);
+  return ok;
+}
+
+// The local server, on a free port.
+function startServer() {
+  const server = spawn('python3', [path.join(here, 'serve.py'), site, '--port', '0', '--tests', tests],
+                       { stdio: ['ignore', 'pipe', 'inherit'] });
+  return new Promise((resolve, reject) => {
+    let text = '';
+    server.stdout.on('data', (d) => {
+      text += d;
+      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
+      if (m) resolve({ server, origin: `http://127.0.0.1:${m[1]}` });
+    });
+    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
+  });
+}
+
+function findChromium() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const name of ['chromium', 'chromium-browser']) {
+    try { return execFileSync('which', [name]).toString().trim(); } catch (e) { /* next */ }
+  }
+  throw new Error('no chromium on PATH (set CHROMIUM)');
+}
+
+const { server, origin } = await startServer();
+const browser = await chromium.launch({
+  executablePath: findChromium(),
+  // WebGL on the CPU; no calls home, which this machine's network would refuse.
+  args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
+         '--disable-component-update', '--disable-sync', '--no-first-run', '--disable-quic'],
+});
+const context = await browser.newContext({
+  viewport: { width: 915, height: 412 }, deviceScaleFactor: 2.625, isMobile: true, hasTouch: true,
+  userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36',
+});
+const page = await context.newPage();
+const errors = [];
+page.on('console', (m) => {
+  if (m.type() === 'error') errors.push(m.text());
+  if (process.env.VERBOSE) console.log('console', m.type(), m.text());
+});
+page.on('pageerror', (e) => errors.push(e.message));
+
+const ask = (fn, ...args) => page.evaluate(([f, a]) => {
+  const types = a.map((v) => (typeof v === 'number' ? 'number' : 'string'));
+  return JSON.parse(Module.ccall(f, 'string', types, a));
+}, [fn, args]);
+const dump = () => ask('web_dump');
+const named = (objects, name) => objects.find((o) => o.name === name);
+async function until(what, test, ms = 10000) {
+  const end = Date.now() + ms;
+  for (;;) {
+    const v = await test();
+    if (v) return v;
+    if (Date.now() > end) return null;
+    await page.waitForTimeout(100);
+  }
+}
+async function tapUi(name) {
+  const r = await ask('web_ui_rect', name);
+  if (!r) return false;
+  await page.touchscreen.tap(r[0] + r[2] / 2, r[1] + r[3] / 2);
+  return true;
+}
+// Distinct colours in a screenshot, counted by the browser's own PNG decoder.
+async function colours(png) {
+  return page.evaluate(async (b64) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + b64;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width; c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    const seen = new Set();
+    for (let i = 0; i < d.length; i += 4 * 97) seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
+    return seen.size;
+  }, png.toString('base64'));
+}
+async function shot(name) {
+  const png = await page.screenshot({ path: path.join(shots, name) });
+  return png;
+}
+
+try {
+  const t0 = Date.now();
+  await page.goto(origin + '/');
+  const first = await until('first frame', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+  check(!!first, 'the page loads and shows its first frame', `after ${Date.now() - t0} ms`);
+  if (first) console.log(`     first frame ${first.toFixed(0)} ms after the page began`);
+  await page.waitForTimeout(500);
+  const menuColours = await colours(await shot('menu.png'));
+  check(menuColours > 20, 'the menu draws', `${menuColours} colours`);
+  let objects = await dump();
+  check(!!named(objects, 'PlayButton'), 'the menu has its PLAY button');
+
+  // The mode button flips the setting; a reload finds it kept in IndexedDB.
+  const modeBefore = named(objects, 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
+  await tapUi('ModeButton');
+  const flipped = await until('mode flipped', async () => {
+    const m = named(await dump(), 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
+    return m !== modeBefore ? m : null;
+  });
+  check(flipped !== null, 'a tap on the mode button flips the mode');
+  await page.waitForTimeout(500);  // the copy to IndexedDB runs between frames
+  await page.reload();
+  await until('first frame again', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+  const modeAfter = named(await dump(), 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
+  check(modeAfter === flipped, 'the mode survives a reload', `before ${modeBefore}, set ${flipped}, after ${modeAfter}`);
+  await tapUi('ModeButton');  // back as it was, for the screenshots
+  await page.waitForTimeout(300);
+
+  // PLAY opens the sandbox.
+  check(await tapUi('PlayButton'), 'PLAY is on the screen');
+  const sandbox = await until('sandbox', async () => named(await dump(), 'Zid1'));
+  check(!!sandbox, 'a tap on PLAY opens the sandbox');
+  await page.waitForTimeout(800);
+  await shot('sandbox.png');
+
+  // A slot press spawns a ragdoll.
+  if (!(await ask('web_ui_rect', 'StickSlot'))) {
+    await tapUi('InventoryButton');
+    await page.waitForTimeout(600);
+  }
+  check(await tapUi('StickSlot'), 'the ragdoll\'s slot is on the screen');
+  const torsoOf = (objs) => objs.find((o) => o.tag === 'telo1' && o.parent === 'Stick(Clone)');
+  const torso = await until('ragdoll', async () => torsoOf(await dump()));
+  check(!!torso, 'a slot press spawns a ragdoll');
+  await page.waitForTimeout(1500);  // let it land
+  await shot('ragdoll.png');
+
+  // One finger on its torso, dragged up and to the side: the ragdoll follows.
+  const start = torsoOf(await dump()).position;
+  const at = await ask('web_world_to_page', start[0], start[1]);
+  const to = [at[0] + 160, at[1] - 90];
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+                                           { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+  await touch('touchStart', at[0], at[1]);
+  for (let i = 1; i <= 20; ++i) {
+    await page.waitForTimeout(30);
+    await touch('touchMove', at[0] + ((to[0] - at[0]) * i) / 20, at[1] + ((to[1] - at[1]) * i) / 20);
+  }
+  await page.waitForTimeout(400);
+  const held = torsoOf(await dump()).position;
+  await shot('drag.png');
+  await touch('touchEnd', to[0], to[1]);
+  const moved = Math.hypot(held[0] - start[0], held[1] - start[1]);
+  check(moved > 1.5 && held[0] > start[0] && held[1] > start[1], 'a one-finger drag moves the ragdoll',
+        `from ${start.slice(0, 2)} to ${held.slice(0, 2)}`);
+
+  // The HTTP backend against this server, in its own page.
+  const testPage = await context.newPage();
+  const lines = [];
+  testPage.on('console', (m) => lines.push(m.text()));
+  testPage.on('pageerror', (e) => errors.push(e.message));
+  await testPage.goto(origin + '/tests/tests.html');
+  const done = await testPage.waitForFunction(() => window.webTestsDone, null, { timeout: 120000 })
+    .then((h) => h.jsonValue()).catch(() => null);
+  const summary = lines.filter((l) => /^\[  (PASSED|FAILED)  \]|^\[==========\] \d+ tests? from .* ran/.test(l));
+  summary.forEach((l) => console.log('     ' + l));
+  check(done && done.failed === 0, 'the browser\'s HTTP tests pass against the local server',
+        done ? `${done.failed} failed` : 'they did not finish');
+  if (!done || done.failed) lines.forEach((l) => console.log('     | ' + l));
+
+  check(errors.length === 0, 'nothing logged as an error', errors.join(' | '));
+} catch (e) {
+  check(false, 'the smoke test ran to its end', e.stack || String(e));
+} finally {
+  await browser.close();
+  server.kill();
+}
+console.log(`screenshots in ${shots}`);
+console.log(`${passed} passed, ${failures.length} failed`);
+process.exit(failures.length ? 1 : 0);
