@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/run.h"
+#include "content/world_rules.h"
 #include "engine/dump.h"
+#include "engine/script.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -136,6 +139,24 @@ EMSCRIPTEN_KEEPALIVE const char* web_world_to_page(float x, float y) {
     char buf[96];
     std::snprintf(buf, sizeof buf, "[%.2f, %.2f]", double(p.x), double(p.y));
     return app::answer(buf);
+}
+
+// Plays lines of the command line's script language (spawn, touch, press, step) at once,
+// between two frames. "null", or the reason the script stopped.
+EMSCRIPTEN_KEEPALIVE const char* web_run_script(const char* text) {
+    if (!app::running.game) return app::answer("\"no game\"");
+    eng::ScriptParse parsed = eng::parseScript(text);
+    std::string why;
+    if (!parsed.ok()) {
+        why = "line " + std::to_string(parsed.errorLine) + ": " + parsed.error;
+    } else {
+        eng::ScriptRunner runner(*app::running.game, app::kFixedFrame, nullptr);
+        runner.setSpawner(content::scriptSpawn);
+        if (runner.run(parsed.commands, &why)) return app::answer("null");
+    }
+    std::string quoted = "\"";
+    for (char c : why) quoted += c == '"' || c == '\\' ? std::string("\\") + c : std::string(1, c);
+    return app::answer(quoted + "\"");
 }
 
 // Frame times over the last frames (milliseconds); web_stats_reset() starts a new count.

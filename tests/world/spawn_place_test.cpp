@@ -96,7 +96,7 @@ TEST(SpawnPlace, RefusedSpawnsMakeNothingAndShowAndSoundTheirSign) {
         const char* said;
     };
     const Case cases[] = {
-        {"past the right wall", {50, 1.5f}, nullptr, "outside the world"},
+        {"past the right wall", {content::room::kWallX + 6, 1.5f}, nullptr, "outside the world"},
         {"below the floor", {0, -20}, nullptr, "outside the world"},
         {"over the ceiling", {0, 70}, nullptr, "outside the world"},
         {"far away", {1909582.8f, -47.2f}, nullptr, "outside the world"},
@@ -178,8 +178,8 @@ TEST(WorldBounds, ThingsThatLeaveTheRoomAreRemovedAsTheBinWould) {
     };
     const Case cases[] = {
         {"inside", "crate", {0, 0}, false},
-        {"half into a wall", "crate", {44.5f, 0}, false},
-        {"pushed out past a wall", "crate", {60, 0}, true},
+        {"half into a wall", "crate", {content::room::kWallX + 0.5f, 0}, false},
+        {"pushed out past a wall", "crate", {content::room::kWallX + 16, 0}, true},
         {"fallen below the floor", "ball", {0, -30}, true},
         {"over the ceiling", "crate", {0, 80}, true},
         {"a figure far away", "Stick", {1909582.8f, -47.2f}, true},
