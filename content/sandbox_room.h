@@ -8,10 +8,11 @@
 
 namespace content::room {
 
-// The widest screen shape the game fills edge to edge (width / height). Phones run from 16:9
-// to 21:9 (2.33), and a 20:9 phone's browser page in landscape under its address bar is about
-// 2.5; a wider window shows bars at the sides.
-inline constexpr float kWidestAspect = 2.6f;
+// The widest screen shape the game fills edge to edge (width / height): phones run from 16:9
+// to 21:9 (2.33). A wider window (a phone's browser page under its address bar, about 2.5)
+// shows narrow bars at the sides. The UI gets less height the wider the screen (its scale
+// follows width and height alike), and past about 2.5 the toolbar no longer fits.
+inline constexpr float kWidestAspect = 2.4f;
 
 // The most of the world any view shows: the camera anywhere within its pan limits, zoomed out
 // as far as it goes, on the widest screen.

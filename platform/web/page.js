@@ -16,19 +16,15 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
 });
 
 // Browsers hold sound back until the page is touched. SDL's audio hands us its context as
-// soon as it makes it; it is resumed on the first gesture that lets a page start sound (a tap
-// ends, a click, a key), and the listeners go once it plays.
+// soon as it makes it; it is resumed on every gesture that lets a page start sound (a tap
+// ends, a click, a key) while it is not playing: the first tap, and again after a phone has
+// stopped the page's sound (a call, the page in the background).
 function autoResumeAudioContext(context) {
-  var events = ['touchend', 'pointerup', 'mousedown', 'keydown'];
-  var resume = function () {
-    if (context.state === 'running') {
-      events.forEach(function (e) { document.removeEventListener(e, resume, true); });
-      return;
-    }
-    context.resume();
-  };
-  events.forEach(function (e) { document.addEventListener(e, resume, true); });
-  context.onstatechange = resume;
+  ['touchend', 'pointerup', 'mousedown', 'keydown'].forEach(function (type) {
+    document.addEventListener(type, function () {
+      if (context.state !== 'running') context.resume();
+    }, true);
+  });
 }
 
 // The game takes only its own keys from the keyboard: Esc (its back button), Space (pause)

@@ -66,6 +66,17 @@ const context = await browser.newContext({
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36',
 });
 const page = await context.newPage();
+// Headless Chromium lets any page play sound; a phone's browser holds it back until a gesture.
+// Do as the phone does: every new audio context starts suspended.
+await page.addInitScript(() => {
+  const Real = window.AudioContext;
+  window.AudioContext = class extends Real {
+    constructor(...args) {
+      super(...args);
+      this.suspend();
+    }
+  };
+});
 const errors = [];
 page.on('console', (m) => {
   if (m.type() === 'error') errors.push(m.text());
@@ -127,9 +138,15 @@ try {
   let objects = await dump();
   check(!!named(objects, 'PlayButton'), 'the menu has its PLAY button');
 
-  // The mode button flips the setting; a reload finds it kept in IndexedDB.
+  // The mode button flips the setting; a reload finds it kept in IndexedDB. Being the first
+  // tap, it also lets the page's sound start.
+  const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+  const soundBefore = await audioState();
   const modeBefore = named(objects, 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
   await tapUi('ModeButton');
+  const soundAfter = await until('sound', async () => ((await audioState()) === 'running' ? 'running' : null), 3000);
+  check(soundBefore !== 'running' && soundAfter === 'running', 'sound waits for the first tap and starts on it',
+        `before ${soundBefore}, after ${soundAfter || await audioState()}`);
   const flipped = await until('mode flipped', async () => {
     const m = named(await dump(), 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
     return m !== modeBefore ? m : null;
