@@ -199,6 +199,22 @@ try {
   check(moved > 1.5 && held[0] > start[0] && held[1] > start[1], 'a one-finger drag moves the ragdoll',
         `from ${start.slice(0, 2)} to ${held.slice(0, 2)}`);
 
+  // Keys: the browser keeps its own (F11, F5), the game takes Esc, which goes back to the menu
+  // and, in the menu, does not end the game.
+  const swallowed = (key) => page.evaluate((k) => {
+    const e = new KeyboardEvent('keydown', { key: k, code: k, bubbles: true, cancelable: true });
+    document.body.dispatchEvent(e);
+    return e.defaultPrevented;
+  }, key);
+  check(!(await swallowed('F11')) && !(await swallowed('F5')), 'F11 and F5 stay the browser\'s');
+  await page.keyboard.press('Escape');
+  const menuAgain = await until('menu', async () => named(await dump(), 'PlayButton'));
+  check(!!menuAgain, 'Esc in the sandbox goes back to the menu');
+  await page.keyboard.press('Escape');
+  const framesThen = (await ask('web_stats')).frames;
+  await page.waitForTimeout(500);
+  check((await ask('web_stats')).frames > framesThen + 5, 'Esc in the menu does not end the game');
+
   // The HTTP backend against this server, in its own page.
   const testPage = await context.newPage();
   const lines = [];
