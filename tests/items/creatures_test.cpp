@@ -3,6 +3,7 @@
 // fly; a ghost that is no copy stays put but fells ragdolls all the same.
 #include <gtest/gtest.h>
 
+#include "content/sandbox_room.h"
 #include "engine/audio.h"
 #include "items/Bat.h"
 #include "items/Duh.h"
@@ -15,7 +16,7 @@ namespace names = game::names;
 namespace {
 
 // Just inside the side walls, level with the middle of the view.
-constexpr float kNearLeftWall = -42, kNearRightWall = 42, kFlightY = -3;
+constexpr float kNearLeftWall = -content::room::kWallX + 2, kNearRightWall = content::room::kWallX - 2, kFlightY = -3;
 
 template <class Creature>
 Creature& flying(eng::GameObject* o, int side) {
