@@ -30,10 +30,14 @@ constexpr float kBinClearance = 85;
 constexpr float pageTop(int page) { return panel::place(page).panelY - kPanelStripHeight; }
 constexpr float pageBottom(int page) { return panel::place(page).binY + kBinClearance; }
 constexpr float kSlotAspect = 1.18f;  // height / width: icon over its name
+// A name's box holds two lines of this height (times the font size) on a page where a name has
+// two words, so a name that wraps stays clear of the picture above it.
+constexpr float kLineHeight = 1.2f;
 
 struct Grid {
     float cell = 0;
     int columns = 1;
+    int nameLines = 1;  // the lines a slot keeps for its name
 };
 
 // The largest cell (up to 150 units) with which n slots fit in w x h.
@@ -59,11 +63,14 @@ void slot(eng::Scene& scene, eng::GameObject& page, const CatalogueEntry& row, i
     o.add<eng::Button>().onClick = [ref = eng::Ref<game::createInstance>(spawner)] {
         if (game::createInstance* s = ref.get()) s->OnClickCreate();
     };
-    eng::GameObject& icon = uiElement(scene, &o, "Icon", kTop, {0, -8}, {w * 0.62f, w * 0.62f});
+    float font = std::max(14.0f, w * 0.16f);
+    float nameHeight = std::max(h * 0.24f, float(grid.nameLines) * kLineHeight * font);
+    constexpr float kIconTop = 8, kNameBottom = 5, kGap = 2;
+    float iconSize = std::min(w * 0.62f, h - 12 - kIconTop - kGap - nameHeight - kNameBottom);
+    eng::GameObject& icon = uiElement(scene, &o, "Icon", kTop, {0, -kIconTop}, {iconSize, iconSize});
     icon.get<eng::UIRect>()->raycastTarget = false;
     uiImage(icon, row.icon, eng::Color::white());
-    uiLabel(scene, &o, "Name", row.title, kBottom, {0, 6}, {w - 20, h * 0.24f}, std::max(14.0f, w * 0.16f),
-            eng::Color::white());
+    uiLabel(scene, &o, "Name", row.title, kBottom, {0, kNameBottom}, {w - 20, nameHeight}, font, eng::Color::white());
 }
 
 eng::Image* pageButton(eng::Scene& scene, eng::GameObject& strip, int page) {
@@ -90,6 +97,8 @@ Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<C
         for (const CatalogueEntry& row : rows)
             if (row.page == p + 1 && row.thing) mine.push_back(&row);
         Grid grid = fit(int(mine.size()), kPanelWidth - 24, height - 24);
+        for (const CatalogueEntry* row : mine)
+            if (row->title.find_first_of(" -") != std::string::npos) grid.nameLines = 2;
         for (size_t i = 0; i < mine.size(); ++i) slot(scene, page, *mine[i], int(i), grid);
         if (mine.empty())
             uiLabel(scene, &page, "Empty", "Nothing here yet", kCentre, {0, 0}, {600, 60}, 34,

@@ -192,6 +192,33 @@ TEST(ThingsList, LeavesTheBannerStripFree) {
     EXPECT_LE(card.y + card.h, 720 - game::DemoAdsSdk::kBannerHeight);
 }
 
+// A slot's name may wrap onto a second line: on every page its box holds two lines wherever a
+// name has two words, and the icon ends above the box, so no name runs over a picture.
+TEST(Slots, ANameOnTwoLinesStaysClearOfItsIcon) {
+    Scenario s;
+    for (int page = 1; page <= 3; ++page) {
+        s.press("Inventory" + std::to_string(page));
+        s.step(1);
+        for (const content::CatalogueEntry& row : content::catalogue()) {
+            if (row.page != page || !row.thing) continue;
+            eng::GameObject& slot = s.object(row.thing->name + "Slot");
+            eng::GameObject* icon = slot.findChild("Icon");
+            eng::GameObject* name = slot.findChild("Name");
+            ASSERT_TRUE(icon && name) << row.title;
+            auto* box = name->get<eng::UIRect>();
+            eng::Rect nameAt = box->screenRect(), iconAt = icon->get<eng::UIRect>()->screenRect();
+            eng::Rect slotAt = slot.get<eng::UIRect>()->screenRect();
+            float pixelsPerUnit = nameAt.w / box->sizeDelta.x;
+            int lines = row.title.find_first_of(" -") == std::string::npos ? 1 : 2;
+            float text = float(lines) * 1.15f * name->get<eng::Text>()->fontSize * pixelsPerUnit;
+            EXPECT_GE(nameAt.h, text - 0.5f) << row.title;
+            EXPECT_LE(iconAt.y + iconAt.h, nameAt.y + 0.5f) << row.title;
+            EXPECT_GE(iconAt.y, slotAt.y - 0.5f) << row.title;
+            EXPECT_LE(nameAt.y + nameAt.h, slotAt.y + slotAt.h + 0.5f) << row.title;
+        }
+    }
+}
+
 TEST(Inventory, TheCurrentPageIsLitOnItsButton) {
     Scenario s;
     auto colourOf = [&](int page) { return s.object("Inventory" + std::to_string(page)).get<eng::Image>()->color; };
