@@ -22,27 +22,15 @@ constexpr float kFoodSize = 0.6f;
 
 ItemRow hat(std::string_view name, int look, const char* title, const char* description,
             std::vector<eng::Vec2> outline) {
-    ItemRow r;
-    r.name = name;
-    r.title = title;
-    r.description = description;
-    r.page = kPage;
-    r.mass = kHatMass;
-    r.collider = ColliderSpec::polygon(std::move(outline));
-    r.sprite = hatSprite(look);
+    ItemRow r = itemRow(name, title, description, kPage, kHatMass, ColliderSpec::polygon(std::move(outline)),
+                        hatSprite(look));
     r.behaviour = [](eng::GameObject& root) { root.add<game::Naocare>(); };
     return r;
 }
 
 ItemRow food(const char* name, char32_t glyph, int addHealth, const char* title, const char* description) {
-    ItemRow r;
-    r.name = name;
-    r.title = title;
-    r.description = description;
-    r.page = kPage;
-    r.mass = kFoodMass;
-    r.collider = ColliderSpec::circle(kFoodSize * 0.42f);
-    r.sprite = emojiThing(name, glyph, kFoodSize);
+    ItemRow r = itemRow(name, title, description, kPage, kFoodMass, ColliderSpec::circle(kFoodSize * 0.42f),
+                        emojiThing(name, glyph, kFoodSize));
     r.behaviour = [addHealth](eng::GameObject& root) { root.add<game::Hrana>().addHealth = addHealth; };
     return r;
 }

@@ -59,6 +59,19 @@ void addCollider(eng::GameObject& obj, const ColliderSpec& shape) {
     c->setBounciness(shape.bounciness);
 }
 
+ItemRow itemRow(std::string_view name, std::string_view title, std::string_view description, int page, float mass,
+                ColliderSpec collider, eng::SpritePtr sprite) {
+    ItemRow r;
+    r.name = name;
+    r.title = title;
+    r.description = description;
+    r.page = page;
+    r.mass = mass;
+    r.collider = std::move(collider);
+    r.sprite = std::move(sprite);
+    return r;
+}
+
 eng::TemplatePtr itemTemplate(const ItemRow& row) {
     return std::make_shared<eng::Template>(eng::Template{row.name, [row](eng::GameObject& root) {
         if (!row.tag.empty()) root.setTag(row.tag);

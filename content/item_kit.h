@@ -9,6 +9,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "content/catalogue.h"
@@ -61,6 +62,11 @@ struct ItemRow {
 eng::RigidBody& draggableBody(eng::GameObject& root, float mass);
 // Adds the row's collider to an object.
 void addCollider(eng::GameObject& obj, const ColliderSpec& shape);
+
+// A row with the fields every spawnable thing names; the caller adds its sound, behaviour and
+// the rest.
+ItemRow itemRow(std::string_view name, std::string_view title, std::string_view description, int page, float mass,
+                ColliderSpec collider, eng::SpritePtr sprite);
 
 eng::TemplatePtr itemTemplate(const ItemRow& row);
 // The rows as a family: every row's template, and a catalogue entry for each row with a page,

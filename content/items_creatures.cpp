@@ -44,14 +44,8 @@ void animate(eng::GameObject& root, std::vector<eng::SpritePtr> frames, float fr
 }
 
 ItemRow bat() {
-    ItemRow r;
-    r.name = names::kBat;
-    r.title = "Bat";
-    r.description = "Flies from wall to wall and turns back at the sides.";
-    r.page = kPage;
-    r.mass = 0.3f;
-    r.collider = ColliderSpec::capsule({1.5f, 0.5f});
-    r.sprite = batFrames().front();
+    ItemRow r = itemRow(names::kBat, "Bat", "Flies from wall to wall and turns back at the sides.", kPage, 0.3f,
+                        ColliderSpec::capsule({1.5f, 0.5f}), batFrames().front());
     r.sound = "batSqueak";
     r.sortingOrder = kCreatureOrder;
     r.behaviour = [](eng::GameObject& root) {
@@ -63,15 +57,9 @@ ItemRow bat() {
 }
 
 ItemRow ghost() {
-    ItemRow r;
-    r.name = names::kGhost;
-    r.title = "Ghost";
-    r.description = "Drifts through everything; a standing ragdoll it passes collapses.";
-    r.page = kPage;
-    r.mass = 0.3f;
-    r.collider = ColliderSpec::circle(0.6f);
+    ItemRow r = itemRow(names::kGhost, "Ghost", "Drifts through everything; a standing ragdoll it passes collapses.",
+                        kPage, 0.3f, ColliderSpec::circle(0.6f), ghostFrames().front());
     r.collider.trigger = true;
-    r.sprite = ghostFrames().front();
     r.sound = "ghostWail";
     r.sortingOrder = kCreatureOrder;
     r.behaviour = [](eng::GameObject& root) {
@@ -83,15 +71,10 @@ ItemRow ghost() {
 }
 
 ItemRow cannon() {
-    ItemRow r;
-    r.name = names::kCannon;
-    r.title = "Cannon";
-    r.description = "Drag a ragdoll into it: two seconds later it fires it out.";
-    r.page = kPage;
-    r.mass = 60;  // heavy enough to stay put when a ragdoll is dragged into it
-    r.collider = ColliderSpec::polygon(cannonOutline());
+    // Heavy enough to stay put when a ragdoll is dragged into it.
+    ItemRow r = itemRow(names::kCannon, "Cannon", "Drag a ragdoll into it: two seconds later it fires it out.", kPage,
+                        60, ColliderSpec::polygon(cannonOutline()), cannonSprite());
     r.collider.friction = 0.8f;
-    r.sprite = cannonSprite();
     r.sound = "cannon";
     r.behaviour = [](eng::GameObject& root) {
         auto& t = root.add<game::top>();
@@ -106,15 +89,8 @@ ItemRow cannon() {
 }
 
 ItemRow phone() {
-    ItemRow r;
-    r.name = names::kPhone;
-    r.title = "Phone";
-    r.description = "A smartphone to throw around; holding it shows its button.";
-    r.page = kPage;
-    r.mass = 0.3f;
-    r.collider = ColliderSpec::box({0.46f, 0.86f});
-    r.sprite = phoneSprite();
-    return r;
+    return itemRow(names::kPhone, "Phone", "A smartphone to throw around; holding it shows its button.", kPage, 0.3f,
+                   ColliderSpec::box({0.46f, 0.86f}), phoneSprite());
 }
 
 // A picture with no body that swells, drifts and fades, then removes itself; with a clip, it

@@ -135,15 +135,7 @@ std::function<void(eng::GameObject&)> barrel() {
 
 ItemRow row(std::string_view name, const char* title, const char* description, float mass, ColliderSpec collider,
             eng::SpritePtr sprite) {
-    ItemRow r;
-    r.name = name;
-    r.title = title;
-    r.description = description;
-    r.page = kPage;
-    r.mass = mass;
-    r.collider = std::move(collider);
-    r.sprite = std::move(sprite);
-    return r;
+    return itemRow(name, title, description, kPage, mass, std::move(collider), std::move(sprite));
 }
 
 std::vector<ItemRow> rows() {

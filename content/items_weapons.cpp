@@ -46,15 +46,8 @@ ColliderSpec boxAround(const eng::SpritePtr& sprite) {
 // The weapon the finger holds; it fires `bullet` (empty: nothing).
 ItemRow weapon(std::string_view name, std::string_view tag, const char* title, const char* description, float mass,
                eng::SpritePtr sprite, ColliderSpec collider, const char* sound, std::string_view bullet = {}) {
-    ItemRow r;
-    r.name = name;
+    ItemRow r = itemRow(name, title, description, kWeaponPage, mass, std::move(collider), std::move(sprite));
     r.tag = tag;
-    r.title = title;
-    r.description = description;
-    r.page = kWeaponPage;
-    r.mass = mass;
-    r.collider = std::move(collider);
-    r.sprite = std::move(sprite);
     r.sound = sound;
     r.sortingOrder = kHeldOrder;
     r.behaviour = [bullet = std::string(bullet), shocker = name == names::kSoker1](eng::GameObject& root) {
@@ -92,14 +85,8 @@ ItemRow light(std::string_view name, const char* title, const char* description,
 }
 
 ItemRow syringe(int kind, std::string_view name, const char* title, const char* description) {
-    ItemRow r;
-    r.name = name;
-    r.title = title;
-    r.description = description;
-    r.page = kSyringePage;
-    r.mass = 0.3f;
-    r.sprite = syringeSprite(kind);
-    r.collider = boxAround(r.sprite);
+    eng::SpritePtr look = syringeSprite(kind);
+    ItemRow r = itemRow(name, title, description, kSyringePage, 0.3f, boxAround(look), look);
     r.sound = "inject";
     r.sortingOrder = kHeldOrder;
     r.behaviour = [kind](eng::GameObject& root) {
