@@ -26,13 +26,11 @@ struct Voice {
 };
 
 Samples voice(const Voice& v) {
-    Samples out(size_t(frames(v.length)));
     Noise breath(v.seed);
     Phase pitch, vibrato;
     Svf f1, f2, f3;
     OnePole tilt;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(v.length, [&](float t) {
         float k = t / v.length;
         // Falls slowly at first, then drops away: a wail rather than a slide.
         float hz = v.startHz + (v.endHz - v.startHz) * k * k * (1.5f - 0.5f * k);
@@ -40,9 +38,8 @@ Samples voice(const Voice& v) {
         float src = tilt.lowpass(saw(pitch.advance(hz)), 3000) + 0.08f * breath.next();
         float s = 1.0f * f1.bandpass(src, v.formants[0], 6) + 0.7f * f2.bandpass(src, v.formants[1], 8) +
                   0.3f * f3.bandpass(src, v.formants[2], 10);
-        out[i] = s * fade(t, v.length, 0.03f, 0.18f);
-    }
-    return out;
+        return s * fade(t, v.length, 0.03f, 0.18f);
+    });
 }
 
 // Higher and shorter, an "ah".
@@ -53,65 +50,55 @@ Samples cry2() { return voice({0.9f, 300, 170, {500, 850, 2600}, 5.0f, 0.04f, 12
 // Noise through a band-pass whose centre sweeps up and back down: air cut by something fast.
 Samples swish() {
     const float len = 0.35f;
-    Samples out(size_t(frames(len)));
     Noise n(21);
     Svf bp;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i)), k = t / len;
+    return render(len, [&](float t) {
+        float k = t / len;
         float bell = std::sin(3.14159265f * k);
         float centre = 500 + 4500 * bell * bell;
-        out[i] = bp.bandpass(n.next(), centre, 2.5f) * bell * bell;
-    }
-    return out;
+        return bp.bandpass(n.next(), centre, 2.5f) * bell * bell;
+    });
 }
 
 // A dull thud of dark noise and a low knock, with the bright tick of the blade on top.
 Samples stab() {
     const float len = 0.25f;
-    Samples out(size_t(frames(len)));
     Noise n(31);
     OnePole dark;
     Phase knock, m1, m2, m3;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float thud = dark.lowpass(n.next(), 700) * 2.5f * attackDecay(t, 0.002f, 0.04f);
         float body = sine(knock.advance(110 - 50 * t / len)) * 0.8f * attackDecay(t, 0.001f, 0.05f);
         float tick = (sine(m1.advance(3150)) + 0.7f * sine(m2.advance(4730)) + 0.5f * sine(m3.advance(6320))) * 0.35f *
                      attackDecay(t, 0.0005f, 0.015f);
-        out[i] = thud + body + tick;
-    }
-    return out;
+        return thud + body + tick;
+    });
 }
 
 // A sharp crack of bright noise that dies fast, over a short low thump and a little tail.
 Samples gunshot() {
     const float len = 0.6f;
-    Samples out(size_t(frames(len)));
     Noise n(41);
     OnePole hp, tail;
     Phase thump;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float x = n.next();
         float crack = hp.highpass(x, 1500) * 1.6f * attackDecay(t, 0.0005f, 0.012f);
         float burst = x * 0.6f * attackDecay(t, 0.001f, 0.035f);
         float low = sine(thump.advance(90 * std::exp(-t * 12) + 45)) * 0.9f * attackDecay(t, 0.002f, 0.07f);
         float echo = tail.lowpass(x, 900) * 0.9f * attackDecay(t, 0.02f, 0.18f);
-        out[i] = crack + burst + low + echo;
-    }
-    return out;
+        return crack + burst + low + echo;
+    });
 }
 
 // Long rumble: noise that darkens as it dies, shaken by a slow random swell, over a deep tone.
 Samples explosion() {
     const float len = 2.2f;
-    Samples out(size_t(frames(len)));
     Noise n(51), wobble(52);
     Svf body;
     OnePole swell, crack;
     Phase deep;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float x = n.next();
         float cutoff = 150 + 2500 * std::exp(-t * 3);
         float rumble = body.lowpass(x, cutoff, 0.9f) * 2.2f;
@@ -119,70 +106,60 @@ Samples explosion() {
         float env = attackDecay(t, 0.008f, 0.55f);
         float blast = crack.lowpass(x, 4000) * attackDecay(t, 0.001f, 0.05f);
         float tone = sine(deep.advance(48 - 14 * t / len)) * 0.7f * attackDecay(t, 0.01f, 0.5f);
-        out[i] = (rumble * shake + tone) * env + blast;
-    }
-    return out;
+        return (rumble * shake + tone) * env + blast;
+    });
 }
 
 // Deep boom: a heavy low tone that sags in pitch, a dark burst and the click of the charge.
 Samples cannon() {
     const float len = 1.3f;
-    Samples out(size_t(frames(len)));
     Noise n(61);
     OnePole dark, click;
     Phase boom, sub;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float hz = 38 + 40 * std::exp(-t * 8);
         float tone = (sine(boom.advance(hz)) + 0.5f * sine(sub.advance(hz * 0.5f))) * attackDecay(t, 0.004f, 0.35f);
         float x = n.next();
         float burst = dark.lowpass(x, 500) * 2.5f * attackDecay(t, 0.002f, 0.12f);
         float snap = click.highpass(x, 2000) * 0.6f * attackDecay(t, 0.0003f, 0.006f);
-        out[i] = tone + burst + snap;
-    }
-    return out;
+        return tone + burst + snap;
+    });
 }
 
 // Electric buzz: a jittery square wave, broken by crackling bursts of bright noise.
 Samples zap() {
     const float len = 0.6f;
-    Samples out(size_t(frames(len)));
     Noise n(71), jitter(72), gate(73);
     Phase buzz;
     OnePole hp, jit;
     float crackle = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float hz = 140 * (1 + 0.25f * jit.lowpass(jitter.next(), 40) * 4);
         float sq = square(buzz.advance(hz), 0.3f) * 0.45f;
         // A new spark now and then, each dying within a few milliseconds.
         if (gate.unit() < 0.0016f) crackle = 1;
         crackle *= 0.9985f;
         float spark = hp.highpass(n.next(), 3000) * crackle * 1.4f;
-        out[i] = (sq + spark) * fade(t, len, 0.005f, 0.06f);
-    }
-    return out;
+        return (sq + spark) * fade(t, len, 0.005f, 0.06f);
+    });
 }
 
 // Motor whine: a rising fundamental with strong harmonics, the gear whine above, a rattle.
 Samples drill() {
     const float len = 1.1f;
     constexpr int kHarmonics = 10;
-    Samples out(size_t(frames(len)));
     Noise n(81);
     Phase h[kHarmonics], gear, rattle;
     OnePole grit;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float hz = 260 + 160 * (1 - std::exp(-t * 6));  // spins up
         float s = 0;
         for (int k = 0; k < kHarmonics; ++k) s += sine(h[k].advance(hz * float(k + 1))) / std::pow(float(k + 1), 0.7f);
         s += 0.5f * sine(gear.advance(hz * 7.5f));
         float shake = 0.7f + 0.3f * sine(rattle.advance(28));
         float noise = grit.lowpass(n.next(), 2500) * 0.4f;
-        out[i] = (s * shake + noise) * fade(t, len, 0.06f, 0.12f);
-    }
-    return out;
+        return (s * shake + noise) * fade(t, len, 0.06f, 0.12f);
+    });
 }
 
 // Three crunchy bites: short bursts of grainy mid-band noise, each grain a random loudness.
@@ -208,17 +185,14 @@ Samples eat() {
 // A short bright pop: a tone that drops fast, opened by a click.
 Samples pop() {
     const float len = 0.13f;
-    Samples out(size_t(frames(len)));
     Noise n(101);
     OnePole hp;
     Phase tone;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float s = sine(tone.advance(380 + 1200 * std::exp(-t * 60))) * attackDecay(t, 0.0008f, 0.03f);
         float click = hp.highpass(n.next(), 4000) * 0.9f * attackDecay(t, 0.0002f, 0.004f);
-        out[i] = s + click;
-    }
-    return out;
+        return s + click;
+    });
 }
 
 // Water: a noisy burst with many little bubbles (short rising chirps) scattered through it.
@@ -254,31 +228,25 @@ Samples splash() {
 // A UI tick: a few milliseconds of a high tone.
 Samples click() {
     const float len = 0.04f;
-    Samples out(size_t(frames(len)));
     Noise n(121);
     Phase tone;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
-        out[i] = (sine(tone.advance(2200)) + 0.3f * n.next()) * attackDecay(t, 0.0005f, 0.006f);
-    }
-    return out;
+    return render(len, [&](float t) {
+        return (sine(tone.advance(2200)) + 0.3f * n.next()) * attackDecay(t, 0.0005f, 0.006f);
+    });
 }
 
 // A refused spawn: two low, soft-edged buzzes falling a little, the "uh-uh" of a game saying no.
 Samples refuse() {
     const float len = 0.34f, buzz = 0.13f, gap = 0.19f;
-    Samples out(size_t(frames(len)));
     Phase tone;
     OnePole soft;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         bool second = t >= gap;
         float u = second ? t - gap : t;
         float hz = second ? 180 : 220;
         float env = u < buzz ? fade(u, buzz, 0.008f, 0.04f) : 0;
-        out[i] = soft.lowpass(square(tone.advance(hz), 0.5f), 1400) * env;
-    }
-    return out;
+        return soft.lowpass(square(tone.advance(hz), 0.5f), 1400) * env;
+    });
 }
 
 }  // namespace

@@ -40,13 +40,11 @@ Samples firecracker() {
 Samples poisonBurst() {
     const float len = 1.1f;
     const float shards[] = {3900, 5200, 6100, 7400, 8300};
-    Samples out(size_t(frames(len)));
     Noise n(211);
     OnePole hp, dark;
     Svf fizz;
     Phase ring[5];
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float x = n.next();
         float brk = hp.highpass(x, 3000) * 1.4f * attackDecay(t, 0.0004f, 0.03f);
         float thud = dark.lowpass(x, 400) * 1.5f * attackDecay(t, 0.002f, 0.05f);
@@ -57,9 +55,8 @@ Samples poisonBurst() {
             tinkle += sine(ring[k].advance(shards[k])) * 0.25f * attackDecay(t - start, 0.0005f, 0.05f + 0.02f * float(k));
         }
         float hiss = fizz.bandpass(x, 5000 - 2500 * t / len, 0.9f) * 0.45f * fade(t, len, 0.08f, 0.5f);
-        out[i] = brk + thud + tinkle + hiss;
-    }
-    return out;
+        return brk + thud + tinkle + hiss;
+    });
 }
 
 // A heavy splash into thick broth, then slow fat bubbles rising and bursting.

@@ -14,59 +14,51 @@ using namespace synth;
 // The fuse fizzing while the cannon is loaded: bright noise with sparks crackling through it.
 Samples fuse() {
     const float len = 0.38f;
-    Samples out(size_t(frames(len)));
     Noise n(111), sparks(112);
     Svf hiss;
     OnePole spark;
     float crack = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         if (sparks.unit() > 0.9993f) crack = 1;  // a spark every few dozen milliseconds
         crack *= 0.985f;
         float x = n.next();
         float s = hiss.bandpass(x, 5200 + 900 * sine(float(t * 7)), 1.4f) * 0.6f;
         s += spark.highpass(x, 2500) * crack * 0.9f;
-        out[i] = s * fade(t, len, 0.03f, 0.12f);
-    }
-    return out;
+        return s * fade(t, len, 0.03f, 0.12f);
+    });
 }
 
 // The bat's squeak at a wall: three quick chirps, each falling from a high whistle.
 Samples batSqueak() {
     const float len = 0.26f, chirp = 0.045f, gap = 0.08f;
-    Samples out(size_t(frames(len)));
     Phase p, h;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         int k = int(t / gap);
         float u = t - float(k) * gap;
-        if (k > 2 || u > chirp) continue;
+        if (k > 2 || u > chirp) return 0.0f;
         float hz = 6200 - 2600 * (u / chirp) - 400 * float(k);
         float env = std::sin(kTwoPi * 0.5f * u / chirp);
-        out[i] = (sine(p.advance(hz)) + 0.25f * sine(h.advance(hz * 2))) * env * env;
-    }
-    return out;
+        return (sine(p.advance(hz)) + 0.25f * sine(h.advance(hz * 2))) * env * env;
+    });
 }
 
 // The ghost's wail as it passes through someone: a hollow "wooo" that swells, bends up and
 // sinks away, trembling, with breath around it.
 Samples ghostWail() {
     const float len = 1.4f;
-    Samples out(size_t(frames(len)));
     Noise breath(121);
     Phase tone, octave, wobble;
     OnePole dark;
     Svf air;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i)), k = t / len;
+    return render(len, [&](float t) {
+        float k = t / len;
         float bend = std::sin(0.5f * kTwoPi * k);
         float hz = 260 + 190 * bend - 60 * k;
         hz *= 1 + 0.035f * sine(wobble.advance(5.5f));
         float voice = sine(tone.advance(hz)) + 0.3f * sine(octave.advance(hz * 2.01f));
         float wind = air.bandpass(breath.next(), 900 + 600 * bend, 2) * 0.5f;
-        out[i] = dark.lowpass(voice + wind, 1800) * fade(t, len, 0.25f, 0.45f);
-    }
-    return out;
+        return dark.lowpass(voice + wind, 1800) * fade(t, len, 0.25f, 0.45f);
+    });
 }
 
 }  // namespace

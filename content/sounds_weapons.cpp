@@ -21,19 +21,16 @@ struct Shot {
 };
 
 Samples shot(const Shot& s) {
-    Samples out(size_t(frames(s.length)));
     Noise n(s.seed);
     OnePole hp, tail;
     Phase thump;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(s.length, [&](float t) {
         float x = n.next();
         float crack = hp.highpass(x, s.crackHz) * 1.5f * attackDecay(t, 0.0005f, s.crackTau);
         float low = sine(thump.advance(s.thumpHz * (1 + std::exp(-t * 20)))) * attackDecay(t, 0.002f, s.thumpTau);
         float echo = tail.lowpass(x, s.tailHz) * attackDecay(t, 0.01f, s.tailTau);
-        out[i] = crack + low + echo;
-    }
-    return out;
+        return crack + low + echo;
+    });
 }
 
 // A rifle: a sharper, longer crack that rolls away.
@@ -46,118 +43,98 @@ Samples tankshot() { return shot({1.6f, 500, 0.05f, 38, 0.3f, 300, 0.5f, 203}); 
 // A rocket: a hiss of noise whose pitch climbs as it leaves, over a low roar.
 Samples rocket() {
     const float len = 1.1f;
-    Samples out(size_t(frames(len)));
     Noise n(211);
     Svf bp;
     OnePole roar;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float x = n.next();
         float hiss = bp.bandpass(x, 900 + 2600 * t / len, 1.5f) * 1.4f;
         float low = roar.lowpass(x, 200) * 2.5f;
-        out[i] = (hiss + low) * attackDecay(t, 0.02f, 0.45f);
-    }
-    return out;
+        return (hiss + low) * attackDecay(t, 0.02f, 0.45f);
+    });
 }
 
 // A blade through the air and into something: a fast upward sweep of noise, then a soft cut.
 Samples slash() {
     const float len = 0.3f;
-    Samples out(size_t(frames(len)));
     Noise n(221);
     Svf bp;
     OnePole dark;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i)), k = t / len;
+    return render(len, [&](float t) {
+        float k = t / len;
         float sweep = bp.bandpass(n.next(), 1500 + 6000 * k, 3) * std::sin(3.14159265f * std::min(1.0f, k * 1.6f));
         float cut = dark.lowpass(n.next(), 900) * 2 * attackDecay(t - 0.17f, 0.002f, 0.04f) * (t > 0.17f);
-        out[i] = sweep + cut;
-    }
-    return out;
+        return sweep + cut;
+    });
 }
 
 // A blunt blow: a short low knock with a dull slap of noise.
 Samples thud() {
     const float len = 0.3f;
-    Samples out(size_t(frames(len)));
     Noise n(231);
     OnePole dark;
     Phase knock;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float body = sine(knock.advance(95 - 40 * t / len)) * attackDecay(t, 0.001f, 0.07f);
         float slap = dark.lowpass(n.next(), 1200) * 2 * attackDecay(t, 0.0008f, 0.025f);
-        out[i] = body + slap;
-    }
-    return out;
+        return body + slap;
+    });
 }
 
 // Fire against skin: a crackling sizzle of bright noise in random bursts.
 Samples sizzle() {
     const float len = 0.7f;
-    Samples out(size_t(frames(len)));
     Noise n(241), gate(242);
     OnePole hp;
     float pop = 0;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         if (gate.unit() < 0.002f) pop = 1;
         pop *= 0.996f;
         float hiss = hp.highpass(n.next(), 4000);
-        out[i] = hiss * (0.25f + pop) * fade(t, len, 0.01f, 0.3f);
-    }
-    return out;
+        return hiss * (0.25f + pop) * fade(t, len, 0.01f, 0.3f);
+    });
 }
 
 // A syringe: the little click of the plunger, then a thin hiss as it pushes.
 Samples inject() {
     const float len = 0.45f;
-    Samples out(size_t(frames(len)));
     Noise n(251);
     Svf bp;
     Phase tick;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float click = sine(tick.advance(2600)) * attackDecay(t, 0.0003f, 0.006f);
         float hiss = bp.bandpass(n.next(), 5200, 4) * fade(t - 0.05f, 0.38f, 0.04f, 0.15f) * (t > 0.05f) * 1.5f;
-        out[i] = click + hiss;
-    }
-    return out;
+        return click + hiss;
+    });
 }
 
 // An arrow striking: a hollow wooden thunk with a short quiver of the shaft.
 Samples thunk() {
     const float len = 0.4f;
-    Samples out(size_t(frames(len)));
     Noise n(261);
     OnePole dark;
     Phase wood, quiver;
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float hit = (sine(wood.advance(320)) * 0.7f + dark.lowpass(n.next(), 1500) * 1.5f) * attackDecay(t, 0.0005f, 0.03f);
         float shake = sine(quiver.advance(140)) * attackDecay(t, 0.01f, 0.12f);
-        out[i] = hit + 0.5f * shake;
-    }
-    return out;
+        return hit + 0.5f * shake;
+    });
 }
 
 // The wand: a rising run of bell tones that sparkle away.
 Samples magic() {
     const float len = 1.0f;
     const float notes[] = {880, 1108.7f, 1318.5f, 1760};
-    Samples out(size_t(frames(len)));
     Phase p[4], shimmer[4];
-    for (size_t i = 0; i < out.size(); ++i) {
-        float t = timeOf(int(i));
+    return render(len, [&](float t) {
         float s = 0;
         for (int k = 0; k < 4; ++k) {
             float start = 0.08f * float(k);
             float bell = sine(p[k].advance(notes[k])) + 0.3f * sine(shimmer[k].advance(notes[k] * 2.76f));
             s += bell * attackDecay(t - start, 0.003f, 0.25f) * (t >= start);
         }
-        out[i] = s * 0.5f;
-    }
-    return out;
+        return s * 0.5f;
+    });
 }
 
 }  // namespace

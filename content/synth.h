@@ -1,6 +1,7 @@
 // The building blocks of the game's synthesized sounds: oscillators, noise, envelopes and
 // filters, all at one sample rate. Every sound is a short loop over samples built from these.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -12,6 +13,15 @@ using Samples = std::vector<float>;
 
 inline int frames(float seconds) { return int(seconds * float(kRate)); }
 inline float timeOf(int i) { return float(i) / float(kRate); }
+
+// `seconds` of sound, one sample after another: `at(t)` gives the sample at time t and is called
+// in order, so the filters and noise it keeps move on sample by sample.
+template <class At>
+Samples render(float seconds, At&& at) {
+    Samples out(std::size_t(frames(seconds)));
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = at(timeOf(int(i)));
+    return out;
+}
 
 // White noise in [-1, 1] from a fixed seed: the same sound every run.
 class Noise {
