@@ -1,5 +1,6 @@
 #include "ragdoll/stickPress.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/game_object.h"
@@ -22,6 +23,10 @@ namespace {
 
 // The gun number of a loose gun's copy: the last character of its template's name, eight
 // places from the end of "puskaN(Clone)". 0 when that is not a digit from 1 to 9.
+// A body let go of keeps at most this much more speed than the finger had: what gravity and a
+// swing add within the last frames.
+constexpr float kReleaseSlack = 1.5f;
+
 int gunNumber(const std::string& name) {
     if (name.size() < 8) return 0;
     char c = name[name.size() - 8];
@@ -40,14 +45,34 @@ void stickPress::sweep(bool on) {
     sweeping_ = on;
 }
 
+void stickPress::followFinger(eng::Vec2 finger, bool first) {
+    float dt = clock().deltaTime();
+    float speed = first || dt <= 0 ? 0 : eng::distance(finger, fingerLast_) / dt;
+    if (first || dt > 0) {
+        fingerSpeeds_[fingerFrame_++ % 4] = speed;
+        fingerLast_ = finger;
+    }
+    if (first)
+        for (float& s : fingerSpeeds_) s = 0;
+}
+
+float stickPress::recentFingerSpeed() const {
+    float m = 0;
+    for (float s : fingerSpeeds_) m = std::max(m, s);
+    return m;
+}
+
 void stickPress::update() {
     if (!press) sweep(false);
     eng::Input& in = input();
     if (in.touchCount() == 0) return;
     display* d = display::of(scene());
-    if (in.touch(0).phase == eng::TouchPhase::Began && over && d) takeHold(*d);
+    eng::Camera* cam = scene().mainCamera();
+    bool taken = in.touch(0).phase == eng::TouchPhase::Began && over && d;
+    if (taken) takeHold(*d);
 
     const eng::Touch& touch = in.touch(0);
+    if (press && cam) followFinger(cam->screenToWorld(touch.position), taken);
     if (touch.phase == eng::TouchPhase::Ended) {
         // Letting go: the body keeps the speed it really moved with, up to a throw. The finger's
         // last push, which no physics step has carried out yet, goes with the finger.
@@ -58,13 +83,13 @@ void stickPress::update() {
             if (eng::RigidBody* body = rig.get()) {
                 body->cancelMove();
                 eng::Vec2 v = body->velocity();
-                if (v.length() > kThrowSpeed) body->setVelocity(v * (kThrowSpeed / v.length()));
+                float keep = std::min(kThrowSpeed, recentFingerSpeed() + kReleaseSlack);
+                if (v.length() > keep) body->setVelocity(v * (keep / v.length()));
             }
         }
         return;
     }
     if (!press) return;
-    eng::Camera* cam = scene().mainCamera();
     eng::RigidBody* body = rig.get();
     // A finger far off, beyond a wall or under the floor, cannot wind the body up: it chases
     // the finger no faster than kDragSpeed.

@@ -55,8 +55,17 @@ private:
     void takeHold(display& d);
     void sweep(bool on);
 
+    // How fast the finger itself moved over the last few frames, world units per second of
+    // game time: a release keeps no more speed than that, so a tap (the body jumping to the
+    // tapped point) throws nothing.
+    void followFinger(eng::Vec2 finger, bool first);
+    float recentFingerSpeed() const;
+
     bool sweeping_ = false;   // the body sweeps because it is held
     bool wasBullet_ = false;  // its own sweep setting, given back on letting go
+    eng::Vec2 fingerLast_;
+    float fingerSpeeds_[4] = {0, 0, 0, 0};
+    int fingerFrame_ = 0;
     void registerByName(display& d);
 };
 

@@ -61,6 +61,22 @@ TEST(Grab, ATapMovesTheBodyToTheTappedPoint) {
     EXPECT_NEAR(crate->position().y, tap.y, 0.03f);
 }
 
+// A quick tap near a resting thing's edge jumps its centre to the finger; that jump is no throw.
+TEST(Grab, AQuickTapThrowsNothing) {
+    for (int held : {0, 1, 3}) {
+        SCOPED_TRACE(held);
+        Scenario s;
+        eng::GameObject* crate = s.spawn("crate", kLying);
+        s.step(60);
+        s.touchDown(crate->position().xy() + eng::Vec2{0.4f, 0.4f});
+        ASSERT_TRUE(crate->get<game::stickPress>()->press);
+        s.step(held);
+        s.release();
+        s.step(2);
+        EXPECT_LT(crate->get<eng::RigidBody>()->velocity().length(), 3.0f);
+    }
+}
+
 TEST(Grab, ATouchBeginningElsewhereTakesNothing) {
     Scenario s;
     eng::GameObject* crate = lyingCrate(s);
