@@ -89,8 +89,10 @@ ItemRow cannon() {
 }
 
 ItemRow phone() {
-    return itemRow(names::kPhone, "Phone", "A smartphone to throw around; holding it shows its button.", kPage, 0.3f,
-                   ColliderSpec::box({0.46f, 0.86f}), phoneSprite());
+    ItemRow r = itemRow(names::kPhone, "Phone", "Holding it shows its button, which makes every phone ring.", kPage,
+                        0.3f, ColliderSpec::box({0.46f, 0.86f}), phoneSprite());
+    r.sound = "ring";
+    return r;
 }
 
 // A picture with no body that swells, drifts and fades, then removes itself; with a clip, it

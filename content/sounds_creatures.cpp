@@ -1,4 +1,4 @@
-// The sounds of the cannon's smoke, the bat and the ghost. The cannon's bang is "cannon" and
+// The sounds of the cannon's smoke, the bat, the ghost and the phone. The cannon's bang is "cannon" and
 // the fired ragdoll cries with "cry1"/"cry2", both among the base sounds.
 #include <cmath>
 
@@ -61,10 +61,23 @@ Samples ghostWail() {
     });
 }
 
+// The phone ringing: two short bursts of a warbling two-tone trill, a pause between them.
+Samples ring() {
+    const float len = 1.1f, burst = 0.4f, pause = 0.25f;
+    Phase a, b;
+    return render(len, [&](float t) {
+        float u = t < burst ? t : t - burst - pause;
+        if (u < 0 || u > burst) return 0.0f;
+        bool high = int(u * 40) % 2 == 0;  // the trill: 20 swaps of pitch a second
+        float hz = high ? 1320.0f : 1100.0f;
+        return (0.7f * sine(a.advance(hz)) + 0.3f * square(b.advance(hz * 0.5f), 0.4f)) * fade(u, burst, 0.01f, 0.03f);
+    });
+}
+
 }  // namespace
 
 std::vector<SoundRecipe> creatureSounds() {
-    return {{"fuse", fuse}, {"batSqueak", batSqueak}, {"ghostWail", ghostWail}};
+    return {{"fuse", fuse}, {"batSqueak", batSqueak}, {"ghostWail", ghostWail}, {"ring", ring}};
 }
 
 }  // namespace content

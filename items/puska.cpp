@@ -74,6 +74,10 @@ void puska::update() {
     fire();
 }
 
+void puska::fireNow() {
+    if (metak) fire();
+}
+
 void puska::fire() {
     eng::GameObject& self = gameObject();
     eng::Vec2 at = self.position().xy();

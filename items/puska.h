@@ -46,6 +46,10 @@ public:
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 
+    // One shot now, as the firing interval would make it (nothing when it has no bullet): the
+    // tanks' own buttons fire them.
+    void fireNow();
+
     static std::span<const MeleeRow> meleeTable();
     // The row for an item of this name; null for a name the table does not know.
     static const MeleeRow* meleeRowFor(std::string_view itemName);

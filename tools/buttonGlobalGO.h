@@ -29,6 +29,12 @@ public:
     void onClickPetarda2();
     void OnClickGun();
     void OnClickBook();
+    // The buttons a held tank or phone shows: every rocket launcher, machine-gun tank or tank in
+    // the world fires once; every phone rings.
+    void onClickRaketniSistem();
+    void onClickTenk();
+    void onClickTenkMitraljezac();
+    void onClickPhone();
 
     // The instance in the scene, or null.
     static buttonGlobalGO* of(eng::Scene& scene);
