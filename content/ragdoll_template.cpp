@@ -133,6 +133,7 @@ void build(const RagdollLook& look, GameObject& root) {
     auto& br = bar.add<eng::SpriteRenderer>();
     br.sprite = barSprite();
     br.sortingOrder = 20;
+    br.drawnWith = parts[kHeadPart];  // placed over the head by code: moves with it on screen
     st.healthBar = &bar;
 }
 

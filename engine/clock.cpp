@@ -1,5 +1,6 @@
 #include "engine/clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace eng {
@@ -48,6 +49,7 @@ int Clock::beginFrame(float unscaledDt) {
     if (accumulator_ >= step - kStepSlack) accumulator_ = std::fmod(accumulator_, step);
     if (accumulator_ < 0) accumulator_ = 0;
     stepsThisFrame_ = steps;
+    alpha_ = float(std::min(1.0, accumulator_ / step));
     return steps;
 }
 

@@ -32,6 +32,9 @@ public:
     // Engine side: starts a frame of the given wall-clock length; returns how many physics
     // steps are due.
     int beginFrame(float unscaledDt);
+    // How far this frame's time is past the last physics step, as a fraction of a step (0 to
+    // 1): drawing puts bodies that far between their last two stepped poses.
+    float interpolation() const { return alpha_; }
 
 private:
     float deltaTime_ = 0, unscaledDt_ = 0;
@@ -41,6 +44,7 @@ private:
     float timeScale_ = 1, fixedDt_ = 0.02f;
     bool paused_ = false, stepPending_ = false;
     double accumulator_ = 0;
+    float alpha_ = 0;
 };
 
 }  // namespace eng

@@ -272,6 +272,10 @@ public:
     virtual void transformChanged(GameObject& obj) = 0;  // obj or an ancestor moved by code
     virtual void scaleChanged(GameObject& obj) = 0;      // rebuild the shapes below obj
     virtual size_t bodyCount() const = 0;
+    // Where to draw `obj`: its pose moved by its nearest body's motion between the last two
+    // steps, `alpha` of the way from the earlier (0) to the last (1). Game code keeps reading
+    // the stepped pose; only drawing uses this.
+    virtual void interpolatedPose(const GameObject& obj, float alpha, Vec2& position, float& rotation) const = 0;
 };
 
 std::unique_ptr<Physics> makePhysics(Scene& scene);

@@ -133,6 +133,9 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
         d.bullet = rb.bullet_;
         d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
         s.body = BodyHandle(world_->CreateBody(&d), BodyDeleter{world_.get()});
+        s.prevP = s.curP = s.body->GetPosition();
+        s.prevA = s.curA = s.body->GetAngle();
+        bodyObjects_[&o] = &s;
         s.index = bodies_.size();
         bodies_.push_back(&s);
         s.depth = depthOf(o);
@@ -173,6 +176,7 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
     s.hasMove = false;
     auto colliders = s.colliders;
     BodyHandle gone = std::move(s.body);  // nearestBody no longer sees it
+    bodyObjects_.erase(&o);
     for (ColliderState* c : colliders) attach(*c, nearestBody(c->owner->gameObject()));
     releaseJointsOf(body);
     if (--physicsObjects_[&o] <= 0) physicsObjects_.erase(&o);
@@ -414,6 +418,8 @@ void PhysicsWorld::syncTransforms() {
         if (!poseOf(rb->gameObject(), p, a)) continue;
         b2Body* b = s.body.get();
         b->SetTransform(p, nearestAngle(b->GetAngle(), a));
+        s.prevP = s.curP = b->GetPosition();
+        s.prevA = s.curA = b->GetAngle();
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
     }
     dirtyBodies_.clear();
@@ -542,7 +548,11 @@ void PhysicsWorld::writeBack(BodyState& s) {
     b2Body* b = s.body.get();
     GameObject& o = s.owner->gameObject();
     const b2Vec2& p = b->GetPosition();
-    float deg = b->GetAngle() * kRad2Deg;
+    s.prevP = s.curP;
+    s.prevA = s.curA;
+    s.curP = p;
+    s.curA = b->GetAngle();
+    float deg = s.curA * kRad2Deg;
     if (GameObject* parent = o.parent()) {
         Vec2 local = parent->inverseTransformPoint({p.x, p.y});
         o.localPos_.x = local.x;
@@ -555,6 +565,32 @@ void PhysicsWorld::writeBack(BodyState& s) {
     }
 }
 
+// A body that did not move in this step is drawn where it is.
+void PhysicsWorld::settle(BodyState& s) {
+    s.prevP = s.curP;
+    s.prevA = s.curA;
+}
+
+void PhysicsWorld::interpolatedPose(const GameObject& obj, float alpha, Vec2& position, float& rotation) const {
+    position = obj.position().xy();
+    rotation = obj.rotation();
+    if (alpha >= 1 || bodyObjects_.empty()) return;
+    const BodyState* s = nullptr;
+    for (const GameObject* o = &obj; o && !s; o = o->parent()) {
+        auto it = bodyObjects_.find(o);
+        if (it != bodyObjects_.end()) s = it->second;
+    }
+    if (!s || s->dirty || (s->prevP == s->curP && s->prevA == s->curA)) return;
+    alpha = std::max(0.0f, alpha);
+    // The rigid motion that takes the body from its last stepped pose to the in-between one,
+    // applied to the object (the body's own object, or one carried by it).
+    float turn = (s->prevA - s->curA) * (1 - alpha);
+    b2Vec2 at = s->prevP + alpha * (s->curP - s->prevP);
+    Vec2 rel = rotated(position - Vec2{s->curP.x, s->curP.y}, turn * kRad2Deg);
+    position = Vec2{at.x, at.y} + rel;
+    rotation += turn * kRad2Deg;
+}
+
 void PhysicsWorld::writeBack() {
     if (nestedCount_ == 0) {
         for (BodyState* s : bodies_) {
@@ -563,6 +599,7 @@ void PhysicsWorld::writeBack() {
             bool awake = b->IsAwake();
             // The step a body falls asleep in still moved it.
             if (awake || s->wasAwake) writeBack(*s);
+            else settle(*s);
             s->wasAwake = awake;
         }
         return;
@@ -586,6 +623,7 @@ void PhysicsWorld::writeBack() {
             continue;
         }
         if (awake || s->wasAwake || s->nested) writeBack(*s);
+        else settle(*s);
         s->wasAwake = awake;
     }
 }

@@ -64,6 +64,10 @@ public:
     bool flipX = false;
     std::string sortingLayer = "Default";
     int sortingOrder = 0;
+    // For a drawer that code keeps placed beside a body it does not hang on (a health bar over
+    // a head): drawn shifted as that object's body is between physics steps, so the two move
+    // together on screen.
+    Ref<GameObject> drawnWith;
 };
 
 struct Material {

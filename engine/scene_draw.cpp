@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/physics.h"
 #include "engine/private/scene_impl.h"
 
 namespace eng {
@@ -84,15 +85,20 @@ void Scene::buildDrawList(DrawList& out) const {
     // without the temporary buffer a stable sort would allocate every frame.
     auto& all = impl_->spriteScratch;
     all.clear();
+    const float alpha = clock_.interpolation();
     for (const SpriteRenderer* s : impl_->sprites) {
         if (!s->alive() || !s->isLive() || !s->visible || !s->sprite) continue;
         const GameObject& o = s->gameObject();
         SpriteDraw d;
         d.sprite = s->sprite.get();
-        Vec3 p = o.position();
-        d.position = p.xy();
-        d.z = p.z;
-        d.rotation = o.rotation();
+        d.z = o.position().z;
+        physics_->interpolatedPose(o, alpha, d.position, d.rotation);
+        if (const GameObject* with = s->drawnWith.get()) {
+            Vec2 at;
+            float turn;
+            physics_->interpolatedPose(*with, alpha, at, turn);
+            d.position += at - with->position().xy();
+        }
         d.scale = o.lossyScale();
         if (s->flipX) d.scale.x = -d.scale.x;
         d.tint = s->color;

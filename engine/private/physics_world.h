@@ -48,6 +48,10 @@ struct BodyState {
     bool hasMove = false;
     Vec2 moveTarget;
     float moveMaxSpeed = 0;  // 0: no limit
+    // The body's pose after the step before last and after the last step, for drawing in
+    // between. Code that places the body makes both the new pose, so a teleport never smears.
+    b2Vec2 prevP, curP;
+    float prevA = 0, curA = 0;
 };
 
 struct ColliderState {
@@ -100,6 +104,7 @@ public:
     void transformChanged(GameObject& obj) override;
     void scaleChanged(GameObject& obj) override;
     size_t bodyCount() const override { return bodies_.size(); }
+    void interpolatedPose(const GameObject& obj, float alpha, Vec2& position, float& rotation) const override;
 
     // Component side.
     void bodyLive(RigidBody& rb, bool live);
@@ -157,6 +162,7 @@ private:
     void walkMoved(GameObject& obj, GameObject& top, bool rescale);
     void writeBack();
     void writeBack(BodyState& s);
+    void settle(BodyState& s);
     void fillContact(Contact& out, b2Contact* c) const;
     void collectStays();
     const std::vector<Behaviour*>& receiversOf(ColliderState& s);
@@ -177,6 +183,7 @@ private:
     std::unordered_set<JointState*> joints_;
     std::vector<JointState*> pendingJoints_;
     std::unordered_map<const GameObject*, int> physicsObjects_;  // objects with a body or collider
+    std::unordered_map<const GameObject*, BodyState*> bodyObjects_;  // objects with a live body
     mutable std::vector<ObjectId> dirtyBodies_;     // RigidBody ids
     mutable std::vector<ObjectId> dirtyStatics_;    // Collider ids
     std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition
