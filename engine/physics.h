@@ -5,6 +5,7 @@
 // own object or on the nearest ancestor that has one; a collider with no body anywhere above it
 // is static. Values that are not finite are ignored at this boundary (Box2D aborts on them).
 #pragma once
+#include <iosfwd>
 #include <memory>
 #include <vector>
 
@@ -39,7 +40,9 @@ public:
     void setAngularDamping(float d);
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool on);
-    // Continuous collision against other moving bodies (for small fast things like bullets).
+    // Swept against other moving bodies at every step, not only when it moves fast. Any body
+    // that covers a good part of its own thickness in a step is swept anyway (against walls
+    // and bodies alike), so this is rarely needed.
     bool bullet() const { return bullet_; }
     void setBullet(bool on);
 
@@ -242,6 +245,15 @@ private:
     float distance_ = -1;
 };
 
+// What the last step did, for the benchmarks.
+struct PhysicsStepInfo {
+    bool swept = false;      // the continuous pass ran (something was fast)
+    int fastBodies = 0;      // bodies swept
+    int restingSkipped = 0;  // touching contacts of unswept bodies kept out of the sweep
+    double stepMs = 0;       // time inside Box2D's step
+    double sweepMs = 0;      // of which the continuous pass
+};
+
 // The scene's physics world (one per scene). Contact and trigger events raised during a step
 // are queued and delivered after it, so behaviours may create and destroy freely in them.
 class Physics {
@@ -250,7 +262,9 @@ public:
 
     virtual Vec2 gravity() const = 0;
     virtual void setGravity(Vec2 g) = 0;
-    // Continuous collision of moving bodies against static ones (on by default).
+    // Continuous collision (on by default): a body fast enough to pass through something in
+    // one step is swept along its path against walls and bodies. Slow and resting bodies are
+    // left to the ordinary solver, so a pile costs nothing extra.
     virtual void setContinuous(bool on) = 0;
 
     // Contacts between the two colliders are ignored (or restored) until either is destroyed.
@@ -272,6 +286,10 @@ public:
     virtual void transformChanged(GameObject& obj) = 0;  // obj or an ancestor moved by code
     virtual void scaleChanged(GameObject& obj) = 0;      // rebuild the shapes below obj
     virtual size_t bodyCount() const = 0;
+    virtual const PhysicsStepInfo& lastStep() const = 0;
+    // The Box2D world as JSON (bodies, shapes, joints, filters, ignored pairs; see
+    // docs/physics-export.md), for stepping the same world without the engine.
+    virtual void exportWorld(std::ostream& out) const = 0;
     // Where to draw `obj`: its pose moved by its nearest body's motion between the last two
     // steps, `alpha` of the way from the earlier (0) to the last (1). Game code keeps reading
     // the stepped pose; only drawing uses this.

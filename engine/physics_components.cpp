@@ -66,7 +66,7 @@ void RigidBody::setFreezeRotation(bool on) {
 
 void RigidBody::setBullet(bool on) {
     bullet_ = on;
-    if (b2Body* b = bodyOf(state_)) b->SetBullet(on);
+    if (b2Body* b = bodyOf(state_); b && on) b->SetBullet(true);  // otherwise from the next step's speed
 }
 
 Vec2 RigidBody::position() const {
@@ -115,12 +115,18 @@ void RigidBody::cancelMove() {
 
 void RigidBody::addForce(Vec2 force) {
     if (!isFinite(force)) return;
-    if (b2Body* b = bodyOf(state_)) b->ApplyForceToCenter({force.x, force.y}, true);
+    if (b2Body* b = bodyOf(state_)) {
+        b->ApplyForceToCenter({force.x, force.y}, true);
+        state_->world->noteForce(*state_, {force.x, force.y}, 0);
+    }
 }
 
 void RigidBody::addTorque(float torque) {
     if (!std::isfinite(torque)) return;
-    if (b2Body* b = bodyOf(state_)) b->ApplyTorque(torque, true);
+    if (b2Body* b = bodyOf(state_)) {
+        b->ApplyTorque(torque, true);
+        state_->world->noteForce(*state_, {0, 0}, torque);
+    }
 }
 
 bool RigidBody::isAwake() const {

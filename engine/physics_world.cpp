@@ -4,6 +4,7 @@
 #include "engine/private/physics_world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "engine/game_object.h"
@@ -14,10 +15,11 @@ namespace eng {
 
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
 // A body with no shapes still needs some inertia to turn at all.
 constexpr float kBareInertiaPerKg = 0.01f;
+// A body is swept when a step would carry it further than this share of its thinnest shape:
+// below that, the solver always sees it overlap what it runs into before it can pass through.
+constexpr float kFastShare = 0.4f;
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
@@ -94,7 +96,7 @@ void PhysicsWorld::setGravity(Vec2 g) {
     if (isFinite(g)) world_->SetGravity({g.x, g.y});
 }
 
-void PhysicsWorld::setContinuous(bool on) { world_->SetContinuousPhysics(on); }
+void PhysicsWorld::setContinuous(bool on) { continuous_ = on; }
 
 b2Body* PhysicsWorld::ground() {
     if (!ground_) {
@@ -174,6 +176,10 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
         dirtyBodies_.erase(std::remove(dirtyBodies_.begin(), dirtyBodies_.end(), rb.id()), dirtyBodies_.end());
     }
     s.hasMove = false;
+    if (s.forced) {
+        s.forced = false;
+        forced_.erase(std::remove(forced_.begin(), forced_.end(), &s), forced_.end());
+    }
     auto colliders = s.colliders;
     BodyHandle gone = std::move(s.body);  // nearestBody no longer sees it
     bodyObjects_.erase(&o);
@@ -216,6 +222,89 @@ void PhysicsWorld::applyMass(BodyState& s) {
     centreInertia = std::max(centreInertia, out.mass * (1e-5f * dd + 1e-6f));
     out.I = centreInertia + out.mass * dd;
     b->SetMassData(&out);
+    measure(s);
+}
+
+void PhysicsWorld::measure(BodyState& s) {
+    b2Body* b = s.body.get();
+    s.thickness = 0;
+    s.reach = 0;
+    if (!b) return;
+    const b2Vec2 centre = b->GetLocalCenter();
+    float thin = 0;
+    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        const b2Shape* shape = f->GetShape();
+        float t = 0;
+        if (shape->GetType() == b2Shape::e_circle) {
+            auto* c = static_cast<const b2CircleShape*>(shape);
+            t = 2 * c->m_radius;
+            s.reach = std::max(s.reach, b2Distance(c->m_p, centre) + c->m_radius);
+        } else if (shape->GetType() == b2Shape::e_polygon) {
+            // The polygon's width across its narrowest direction: for each edge, how far the
+            // far side lies behind it.
+            auto* p = static_cast<const b2PolygonShape*>(shape);
+            t = 1e30f;
+            for (int i = 0; i < p->m_count; ++i) {
+                float deepest = 0;
+                for (int j = 0; j < p->m_count; ++j)
+                    deepest = std::max(deepest, -b2Dot(p->m_normals[i], p->m_vertices[j] - p->m_vertices[i]));
+                t = std::min(t, deepest);
+                s.reach = std::max(s.reach, b2Distance(p->m_vertices[i], centre));
+            }
+        } else {
+            continue;
+        }
+        thin = thin == 0 ? t : std::min(thin, t);
+    }
+    s.thickness = thin;
+}
+
+void PhysicsWorld::noteForce(BodyState& s, b2Vec2 f, float torque) {
+    if (!s.forced) {
+        s.forced = true;
+        s.force.SetZero();
+        s.torque = 0;
+        forced_.push_back(&s);
+    }
+    s.force += f;
+    s.torque += torque;
+}
+
+// Marks the bodies that this step would carry further than a good part of their thickness, so
+// Box2D sweeps them (against bodies too); returns whether there is any. Their speed is what
+// the step will give them: the velocity now, gravity, and the forces added for it.
+bool PhysicsWorld::markFastBodies(float dt) {
+    stats_.fastBodies = 0;
+    const b2Vec2 g = world_->GetGravity();
+    for (BodyState* s : bodies_) {
+        b2Body* b = s->body.get();
+        bool fast = false;
+        if (continuous_ && b->GetType() == b2_dynamicBody && b->IsAwake() && s->thickness > 0) {
+            b2Vec2 v = b->GetLinearVelocity() + (dt * b->GetGravityScale()) * g;
+            float w = b->GetAngularVelocity();
+            if (s->forced && b->GetMass() > 0) {
+                v += (dt / b->GetMass()) * s->force;
+                if (b->GetInertia() > 0) w += dt * s->torque / b->GetInertia();
+            }
+            float travel = dt * (v.Length() + std::fabs(w) * s->reach);
+            fast = travel > kFastShare * s->thickness;
+        }
+        bool bullet = fast || s->owner->bullet_;
+        if (b->IsBullet() != bullet) b->SetBullet(bullet);
+        stats_.fastBodies += fast;
+    }
+    return stats_.fastBodies > 0;
+}
+
+// Called after the ordinary solve, before the sweep: a touching contact between two bodies
+// that are not swept is the solver's business, and leaving it in would make the sweep rescan
+// the whole pile for every impact. Switched back on after the step.
+void PhysicsWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
+    if (!keepRestingOut_ || !contact->IsEnabled()) return;
+    if (contact->GetFixtureA()->GetBody()->IsBullet() || contact->GetFixtureB()->GetBody()->IsBullet()) return;
+    contact->SetEnabled(false);
+    restingOff_.push_back(contact);
 }
 
 // ---- colliders ----------------------------------------------------------------------------
@@ -540,7 +629,20 @@ void PhysicsWorld::step(float dt) {
     }
     moves_.clear();
     begins_.clear();
+    bool sweep = markFastBodies(dt);
+    world_->SetContinuousPhysics(sweep);
+    keepRestingOut_ = sweep;
+    stats_.swept = sweep;
+    auto t0 = std::chrono::steady_clock::now();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
+    stats_.stepMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    keepRestingOut_ = false;
+    stats_.restingSkipped = int(restingOff_.size());
+    stats_.sweepMs = sweep ? double(world_->GetProfile().solveTOI) : 0.0;
+    for (b2Contact* c : restingOff_) c->SetEnabled(true);
+    restingOff_.clear();
+    for (BodyState* s : forced_) s->forced = false;
+    forced_.clear();
     writeBack();
 }
 

@@ -3,6 +3,7 @@
 // scene_pointer.cpp and the draw list in scene_draw.cpp.
 #include "engine/scene.h"
 
+#include <chrono>
 #include <cmath>
 
 #include "engine/physics.h"
@@ -120,24 +121,47 @@ void Scene::finishLoad() {
 }
 
 void Scene::frame(float unscaledDt) {
+    using Tick = std::chrono::steady_clock;
+    auto t = Tick::now();
+    // Adds the time since the last mark to `into`.
+    auto mark = [&t](double& into) {
+        auto now = Tick::now();
+        into += std::chrono::duration<double, std::milli>(now - t).count();
+        t = now;
+    };
     int steps = clock_.beginFrame(unscaledDt);
     // 1. physics steps
     impl_->runStarts();
+    mark(times_.behaviours);
     for (int i = 0; i < steps; ++i) {
         impl_->fixedUpdates();
+        mark(times_.behaviours);
         physics_->step(clock_.fixedDeltaTime());
+        mark(times_.physics);
         physics_->dispatchEvents();
+        mark(times_.events);
+        const PhysicsStepInfo& info = physics_->lastStep();
+        times_.sweep += info.sweepMs;
+        times_.box2d += info.stepMs;
+        times_.sweptSteps += info.swept;
+        times_.fastBodies += info.fastBodies;
+        times_.restingSkipped += info.restingSkipped;
     }
+    times_.steps += steps;
+    ++times_.frames;
     // 2. pointer events and button presses
     impl_->pointer();
+    mark(times_.pointer);
     // 3. starts, then updates
     impl_->runStarts();
     impl_->updates();
     // 4. routines
     impl_->runRoutines();
+    mark(times_.behaviours);
     // 5. destruction, then the safe point where dead things are freed
     impl_->processDestruction();
     impl_->freeDead();
+    mark(times_.cleanup);
 }
 
 Camera* Scene::mainCamera() const {

@@ -34,6 +34,21 @@ class Canvas;
 class UIRect;
 class Behaviour;
 
+// Where a frame's time went, summed over the frames since the last reset (milliseconds of
+// wall-clock time). For the benchmarks; the game never reads it.
+struct FrameTimes {
+    double physics = 0;     // Box2D steps, pose write-back
+    double box2d = 0;       // of which inside Box2D's step
+    double sweep = 0;       // of which Box2D's continuous pass
+    double events = 0;      // contact and trigger dispatch
+    double behaviours = 0;  // start, fixedUpdate, update, routines
+    double pointer = 0;     // pointer events and button presses
+    double cleanup = 0;     // destruction
+    long frames = 0, steps = 0, sweptSteps = 0;
+    long fastBodies = 0;       // bodies swept, summed over steps
+    long restingSkipped = 0;   // touching contacts kept out of the sweep, summed over steps
+};
+
 class Scene {
 public:
     Scene(Services& services, Input& input, Random& random);
@@ -74,6 +89,8 @@ public:
     void frame(float unscaledDt);
     void buildDrawList(DrawList& out) const;
 
+    FrameTimes& frameTimes() { return times_; }
+
     Clock& clock() { return clock_; }
     const Clock& clock() const { return clock_; }
     Input& input() { return input_; }
@@ -109,6 +126,7 @@ private:
     std::vector<GameObject*> objects_;
     bool loaded_ = false;
     bool unloaded_ = false;
+    FrameTimes times_;
 };
 
 }  // namespace eng

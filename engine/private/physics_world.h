@@ -52,6 +52,13 @@ struct BodyState {
     // between. Code that places the body makes both the new pose, so a teleport never smears.
     b2Vec2 prevP, curP;
     float prevA = 0, curA = 0;
+    // For telling fast bodies: the thinnest of its shapes, how far its shapes reach from its
+    // centre of mass, and the force added for the coming step.
+    float thickness = 0;  // 0: no solid shape
+    float reach = 0;
+    b2Vec2 force{0, 0};
+    float torque = 0;
+    bool forced = false;
 };
 
 struct ColliderState {
@@ -87,6 +94,9 @@ struct JointState {
 
 class PhysicsWorld final : public Physics, b2ContactListener, b2ContactFilter, b2DestructionListener {
 public:
+    static constexpr int kVelocityIterations = 8;
+    static constexpr int kPositionIterations = 3;
+
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld() override;
 
@@ -123,6 +133,9 @@ public:
     // Brings Box2D up to date with poses set by code (queries and getters call it).
     void flush() const { const_cast<PhysicsWorld*>(this)->syncTransforms(); }
     b2World& b2() { return *world_; }
+    void noteForce(BodyState& s, b2Vec2 f, float torque);
+    const PhysicsStepInfo& lastStep() const override { return stats_; }
+    void exportWorld(std::ostream& out) const override;
 
 private:
     // Collider pointers stay valid memory through a dispatch: the scene frees what was
@@ -167,6 +180,9 @@ private:
     void collectStays();
     const std::vector<Behaviour*>& receiversOf(ColliderState& s);
     void EndContact(b2Contact* contact) override;
+    void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
+    bool markFastBodies(float dt);
+    void measure(BodyState& s);
     void resolvePoints(Contact& e);
     void deliverSide(Contact& e, bool stay, bool sideA);
     b2Body* ground();
@@ -206,6 +222,12 @@ private:
     // list stays good through it; a behaviour added by a handler hears from the next step on.
     uint64_t dispatches_ = 0;
     Collision collision_;  // reused for every call, so dispatch does not allocate
+
+    bool continuous_ = true;
+    bool keepRestingOut_ = false;             // this step's continuous pass skips resting contacts
+    std::vector<b2Contact*> restingOff_;      // contacts switched off for the pass
+    std::vector<BodyState*> forced_;          // bodies with a force for the coming step
+    PhysicsStepInfo stats_;
 };
 
 inline PhysicsWorld& physicsOf(const Component& c) { return static_cast<PhysicsWorld&>(c.scene().physics()); }

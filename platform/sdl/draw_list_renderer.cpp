@@ -45,6 +45,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer* renderer, FontPaths fonts)
 void DrawListRenderer::flush() {
     if (vertices_.empty()) return;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
+    ++calls_;
     vertices_.clear();
     indices_.clear();
 }
@@ -116,6 +117,7 @@ void DrawListRenderer::quad(SDL_Texture* texture, const Vec2 corners[4], SDL_Col
     for (int i = 0; i < 4; ++i) q[i] = {{corners[i].x, corners[i].y}, color, {u[i], v[i]}};
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, q, 4, idx, 6);
+    ++calls_;
 }
 
 SDL_Texture* DrawListRenderer::imageTexture(const std::shared_ptr<const eng::Texture>& t) {
@@ -265,6 +267,7 @@ void DrawListRenderer::drawUi(const eng::UIDraw& u, const Letterbox& box) {
 
 void DrawListRenderer::draw(const eng::DrawList& list, const Letterbox& box) {
     flush();
+    calls_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);

@@ -31,6 +31,8 @@ public:
 
     // Clears the output and draws the list into the letterboxed view.
     void draw(const eng::DrawList& list, const Letterbox& box);
+    // SDL_RenderGeometry calls the last draw made.
+    int drawCalls() const { return calls_; }
 
 private:
     void drawSprite(const eng::Sprite& sprite, const Affine& toPixels, eng::Color tint);
@@ -56,6 +58,7 @@ private:
         TexturePtr texture;
     };
     std::map<uint64_t, Uploaded> images_;
+    int calls_ = 0;
 };
 
 }  // namespace platform

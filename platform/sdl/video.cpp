@@ -40,6 +40,8 @@ std::unique_ptr<Video> Video::open(const Options& options, std::string* error) {
     return v;
 }
 
+int Video::drawCalls() const { return drawer_ ? drawer_->drawCalls() : 0; }
+
 Video::~Video() {
     // Textures before the renderer, the renderer before the window.
     drawer_.reset();

@@ -49,6 +49,8 @@ public:
 
     void render(const eng::DrawList& list);
     void present();
+    // SDL_RenderGeometry calls the last render made.
+    int drawCalls() const;
     // Writes what the last render drew in the view to a PNG file.
     bool savePng(const std::string& path, std::string* error);
     void toggleFullscreen();

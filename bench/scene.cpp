@@ -1,0 +1,156 @@
+// Cost of the real sandbox per frame: N ragdolls (standing, or collapsed into a pile) and M
+// things of every kind in the catalogue, left to settle, then K frames timed headless. One line
+// per N and pile:
+//   ragdolls=N pile=standing|collapsed items=M ms_per_frame=... physics=... box2d=... toi=...
+//   events=... behaviours=... pointer=... draw_list=... own_share=... swept_steps=... peak_mb=...
+// all in ms per frame; box2d is the time inside Box2D's step (toi the continuous part of it),
+// own_share the engine's time around Box2D as a share of Box2D's. With --window, also the
+// render call and the present of a real window (render=... present=... draw_calls=...).
+// With --compare, the same world exported and stepped on raw Box2D: raw_ms=... ratio=...
+//
+// usage: bench_scene [--sizes 10,25,50,100,200,400] [--items 100] [--settle 10] [--frames 120]
+//                    [--pile standing|collapsed|both] [--window] [--compare]
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/raw_world.h"
+#include "bench/sandbox_world.h"
+#include "content/catalogue.h"
+#include "engine/render.h"
+#include "platform/sdl/video.h"
+
+namespace {
+
+struct Args {
+    std::vector<int> sizes{10, 25, 50, 100, 200, 400};
+    int items = 100;
+    float settle = 10;
+    int frames = 120;
+    std::vector<bool> piles{false, true};  // collapsed?
+    bool window = false;
+    bool compare = false;
+};
+
+Args parse(int argc, char** argv) {
+    Args a;
+    for (int i = 1; i < argc; ++i) {
+        std::string k = argv[i];
+        const char* v = i + 1 < argc ? argv[i + 1] : "";
+        if (k == "--sizes") {
+            a.sizes.clear();
+            std::stringstream ss(v);
+            for (std::string n; std::getline(ss, n, ',');) a.sizes.push_back(std::max(0, std::atoi(n.c_str())));
+            ++i;
+        } else if (k == "--items") {
+            a.items = std::max(0, std::atoi(v)), ++i;
+        } else if (k == "--settle") {
+            a.settle = float(std::max(0.0, std::atof(v))), ++i;
+        } else if (k == "--frames") {
+            a.frames = std::max(1, std::atoi(v)), ++i;
+        } else if (k == "--pile") {
+            std::string p = v;
+            a.piles = p == "standing" ? std::vector<bool>{false} : p == "collapsed" ? std::vector<bool>{true}
+                                                                                   : std::vector<bool>{false, true};
+            ++i;
+        } else if (k == "--window") {
+            a.window = true;
+        } else if (k == "--compare") {
+            a.compare = true;
+        } else {
+            std::fprintf(stderr, "unknown argument %s\n", argv[i]);
+            std::exit(2);
+        }
+    }
+    return a;
+}
+
+std::vector<std::string> thingKinds() {
+    std::vector<std::string> out;
+    for (const content::Family& f : content::families())
+        for (const content::CatalogueEntry& e : f.entries)
+            if (e.thing && e.thing->name.rfind("Stick", 0) != 0) out.push_back(e.thing->name);
+    return out;
+}
+
+void run(const Args& a, int n, bool collapsed, platform::Video* video) {
+    bench::Sandbox box;
+    box.ragdolls(n, collapsed);
+    int items = box.things(a.items, thingKinds(), bench::Sandbox::ragdollTop(n));
+    box.frames(int(a.settle / bench::kFrame));
+
+    eng::Scene& scene = box.scene();
+    scene.frameTimes() = {};
+    eng::DrawList list;
+    double total = 0, drawList = 0, render = 0, present = 0;
+    long calls = 0;
+    for (int f = 0; f < a.frames; ++f) {
+        auto t0 = std::chrono::steady_clock::now();
+        box.game->frame(bench::kFrame);
+        auto t1 = std::chrono::steady_clock::now();
+        box.game->draw(list);
+        drawList += bench::msSince(t1);
+        if (video) {
+            auto t2 = std::chrono::steady_clock::now();
+            video->render(list);
+            render += bench::msSince(t2);
+            calls += video->drawCalls();
+            auto t3 = std::chrono::steady_clock::now();
+            video->present();
+            present += bench::msSince(t3);
+        }
+        total += bench::msSince(t0);
+    }
+    const eng::FrameTimes& t = scene.frameTimes();
+    const double k = 1.0 / a.frames;
+    double box2d = t.box2d * k;
+    double own = total * k - box2d - (render + present) * k;
+    std::printf("ragdolls=%d pile=%s items=%d ms_per_frame=%.3f physics=%.3f box2d=%.3f toi=%.3f events=%.3f "
+                "behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld sprites=%zu",
+                n, collapsed ? "collapsed" : "standing", items, total * k, t.physics * k, box2d, t.sweep * k,
+                t.events * k, t.behaviours * k, t.pointer * k, drawList * k, box2d > 0 ? own / box2d : 0.0,
+                t.sweptSteps, list.sprites.size());
+    if (video)
+        std::printf(" render=%.3f present=%.3f draw_calls=%.1f", render * k, present * k, double(calls) * k);
+    if (a.compare) {
+        std::ostringstream json;
+        scene.physics().exportWorld(json);
+        bench::RawWorld raw;
+        std::string why;
+        if (!raw.load(json.str(), &why)) {
+            std::fprintf(stderr, "\nexport did not load: %s\n", why.c_str());
+        } else {
+            int steps = int(t.steps);
+            auto t0 = std::chrono::steady_clock::now();
+            for (int s = 0; s < steps; ++s) raw.step(scene.clock().fixedDeltaTime());
+            double rawMs = bench::msSince(t0) * k;
+            std::printf(" raw_ms=%.3f ratio=%.3f", rawMs, rawMs > 0 ? total * k / rawMs : 0.0);
+        }
+    }
+    std::printf(" peak_mb=%.1f\n", double(bench::peakKb()) / 1024.0);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Args a = parse(argc, argv);
+    std::unique_ptr<platform::Video> video;
+    std::unique_ptr<platform::SdlLibrary> sdl;
+    if (a.window) {
+        sdl = std::make_unique<platform::SdlLibrary>();
+        std::string why;
+        video = platform::Video::open({}, &why);
+        if (!video) {
+            std::fprintf(stderr, "no window: %s\n", why.c_str());
+            return 1;
+        }
+    }
+    for (int n : a.sizes)
+        for (bool collapsed : a.piles) run(a, n, collapsed, video.get());
+    return 0;
+}
