@@ -34,6 +34,7 @@ struct Args {
     std::vector<bool> piles{false, true};  // collapsed?
     bool window = false;
     bool compare = false;
+    bool sweep = true;
 };
 
 Args parse(int argc, char** argv) {
@@ -59,6 +60,8 @@ Args parse(int argc, char** argv) {
             ++i;
         } else if (k == "--window") {
             a.window = true;
+        } else if (k == "--no-sweep") {
+            a.sweep = false;
         } else if (k == "--compare") {
             a.compare = true;
         } else {
@@ -79,6 +82,7 @@ std::vector<std::string> thingKinds() {
 
 void run(const Args& a, int n, bool collapsed, platform::Video* video) {
     bench::Sandbox box;
+    box.scene().physics().setContinuous(a.sweep);
     box.ragdolls(n, collapsed);
     int items = box.things(a.items, thingKinds(), bench::Sandbox::ragdollTop(n));
     box.frames(int(a.settle / bench::kFrame));
@@ -106,14 +110,17 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
         total += bench::msSince(t0);
     }
     const eng::FrameTimes& t = scene.frameTimes();
+    int awake = 0;
+    for (eng::GameObject* o : scene.objects())
+        if (auto* rb = o->get<eng::RigidBody>()) awake += rb->isAwake();
     const double k = 1.0 / a.frames;
     double box2d = t.box2d * k;
     double own = total * k - box2d - (render + present) * k;
     std::printf("ragdolls=%d pile=%s items=%d ms_per_frame=%.3f physics=%.3f box2d=%.3f toi=%.3f events=%.3f "
-                "behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld sprites=%zu",
+                "behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld awake=%d sprites=%zu",
                 n, collapsed ? "collapsed" : "standing", items, total * k, t.physics * k, box2d, t.sweep * k,
                 t.events * k, t.behaviours * k, t.pointer * k, drawList * k, box2d > 0 ? own / box2d : 0.0,
-                t.sweptSteps, list.sprites.size());
+                t.sweptSteps, awake, list.sprites.size());
     if (video)
         std::printf(" render=%.3f present=%.3f draw_calls=%.1f", render * k, present * k, double(calls) * k);
     if (a.compare) {

@@ -54,6 +54,18 @@ std::array<PartPlace, kPartCount> standingPose(float size, float thick) {
     return out;
 }
 
+bool roundPart(PartRole role, eng::Vec2& center, float& radius) {
+    if (role == PartRole::Head) {
+        center = kHeadCenter, radius = kHeadRadius;
+        return true;
+    }
+    if (role == PartRole::Hand) {
+        center = kHandCenter, radius = kHandRadius;
+        return true;
+    }
+    return false;
+}
+
 std::vector<eng::Vec2> partOutline(PartRole role) {
     switch (role) {
         case PartRole::Head: return octagon(kHeadCenter, kHeadRadius);

@@ -49,6 +49,9 @@ extern const std::array<PartSpec, kPartCount> kParts;
 
 // The collider outline of a part, in its own units around its origin.
 std::vector<eng::Vec2> partOutline(PartRole role);
+// The head and the hands collide as circles: they are round to the eye, and a circle costs
+// Box2D far less than an eight-sided polygon in a pile.
+bool roundPart(PartRole role, eng::Vec2& center, float& radius);
 
 // Canonical measures the sprites follow.
 namespace body {

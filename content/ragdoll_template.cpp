@@ -98,7 +98,17 @@ void build(const RagdollLook& look, GameObject& root) {
         auto& body = draggableBody(p, spec.mass * b.size * b.size);
         body.setFreezeRotation(spec.frozen);
         body.setAngularDamping(kAngularDamping);
-        auto& col = p.add<eng::PolygonCollider>(partOutline(spec.role));
+        Vec2 centre;
+        float radius = 0;
+        eng::Collider* shape = nullptr;
+        if (roundPart(spec.role, centre, radius)) {
+            auto& circle = p.add<eng::CircleCollider>(radius);
+            circle.setOffset(centre);
+            shape = &circle;
+        } else {
+            shape = &p.add<eng::PolygonCollider>(partOutline(spec.role));
+        }
+        eng::Collider& col = *shape;
         col.setFriction(spec.role == PartRole::Shin ? kShinFriction : kLimbFriction);
         auto& r = p.add<eng::SpriteRenderer>();
         r.sprite = look.sprites[i];

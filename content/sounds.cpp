@@ -1,9 +1,11 @@
-// Each sound is one small function of the synth's parts. They are made once, on first use,
-// and shared from then on.
+// Each sound is one small function of the synth's parts. They are made once, on a worker
+// thread or on first play, and shared from then on.
 #include "content/sounds.h"
 
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <thread>
 
 #include "content/sound_list.h"
 #include "content/synth.h"
@@ -261,20 +263,47 @@ std::vector<SoundRecipe> baseSounds() {
 
 namespace {
 
-const std::map<std::string, eng::ClipPtr>& catalogue() {
-    static const std::map<std::string, eng::ClipPtr> clips = [] {
-        std::map<std::string, eng::ClipPtr> m;
-        for (const SoundRecipe& e : soundRecipes()) {
+// Working every sound out takes longer than the rest of start-up together, so the clips are
+// handed out at once and made on a worker thread, in the order they are listed; a clip played
+// before the worker reaches it is made by the one who plays it.
+class Catalogue {
+public:
+    Catalogue() {
+        const std::vector<SoundRecipe> recipes = soundRecipes();
+        std::vector<eng::ClipPtr> order;
+        for (const SoundRecipe& e : recipes) {
             auto clip = std::make_shared<eng::AudioClip>();
             clip->name = e.name;
             clip->sampleRate = kRate;
-            clip->samples = e.make();
-            normalize(clip->samples, kPeak);
-            m.emplace(e.name, std::move(clip));
+            clip->make = [make = e.make] {
+                Samples s = make();
+                normalize(s, kPeak);
+                return s;
+            };
+            if (clips_.emplace(e.name, clip).second) order.push_back(std::move(clip));
         }
-        return m;
-    }();
-    return clips;
+        worker_ = std::thread([order = std::move(order), this] {
+            for (const auto& c : order) {
+                if (stop_) return;
+                c->pcm();
+            }
+        });
+    }
+    ~Catalogue() {
+        stop_ = true;
+        if (worker_.joinable()) worker_.join();
+    }
+    const std::map<std::string, eng::ClipPtr>& clips() const { return clips_; }
+
+private:
+    std::map<std::string, eng::ClipPtr> clips_;
+    std::atomic<bool> stop_{false};
+    std::thread worker_;
+};
+
+const std::map<std::string, eng::ClipPtr>& catalogue() {
+    static const Catalogue c;
+    return c.clips();
 }
 
 }  // namespace

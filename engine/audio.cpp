@@ -4,6 +4,13 @@
 
 namespace eng {
 
+const std::vector<float>& AudioClip::pcm() const {
+    std::call_once(made_, [this] {
+        if (make) samples = make();
+    });
+    return samples;
+}
+
 void RecordingMixer::play(uint64_t key, const ClipPtr& clip, float volume) {
     plays.push_back(Play{key, clip ? clip->name : std::string(), volume});
 }

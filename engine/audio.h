@@ -1,6 +1,8 @@
 // Sound: PCM clips, sound sources on objects, and the mixer interface a backend implements.
 #pragma once
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -11,8 +13,17 @@ namespace eng {
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    std::vector<float> samples;  // mono, -1..1
-    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0; }
+    // Mono, -1..1. A clip that is worked out later has `make` instead and leaves this empty
+    // until pcm() has run it.
+    mutable std::vector<float> samples;
+    std::function<std::vector<float>()> make;
+    // The samples, made on the first call if the clip has `make` (once, whichever thread asks
+    // first; a second asker waits for it).
+    const std::vector<float>& pcm() const;
+    float length() const { return sampleRate > 0 ? float(pcm().size()) / float(sampleRate) : 0; }
+
+private:
+    mutable std::once_flag made_;
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 

@@ -2,6 +2,7 @@
 // game's own code; the engine's built-in components (bodies, colliders, drawers, UI widgets,
 // sound sources) derive from Component directly.
 #pragma once
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -82,9 +83,11 @@ public:
     virtual void start() {}
     virtual void update() {}
     virtual void fixedUpdate() {}
-    virtual void onCollisionEnter(const Collision& collision) { (void)collision; }
-    virtual void onCollisionStay(const Collision& collision) { (void)collision; }
-    virtual void onTriggerEnter(Collider& other) { (void)other; }
+    // The contact hooks as they stand here note that the behaviour does not listen, so the
+    // engine stops working out contacts for it: an override must not call them.
+    virtual void onCollisionEnter(const Collision& collision) { (void)collision; quiet_ |= kQuietEnter; }
+    virtual void onCollisionStay(const Collision& collision) { (void)collision; quiet_ |= kQuietStay; }
+    virtual void onTriggerEnter(Collider& other) { (void)other; quiet_ |= kQuietTrigger; }
     virtual void onPointerOver() {}
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
@@ -106,6 +109,11 @@ public:
 
     bool started() const { return started_; }
 
+    // Engine side: contact hooks this behaviour was found not to override.
+    static constexpr uint8_t kQuietEnter = 1, kQuietStay = 2, kQuietTrigger = 4;
+    uint8_t quietHooks() const { return quiet_; }
+    void addQuietHooks(uint8_t bits) { quiet_ |= bits; }
+
 protected:
     void onLiveChanged(bool live) override;
 
@@ -113,6 +121,7 @@ private:
     friend class Scene;
     bool awoken_ = false;
     bool started_ = false;
+    uint8_t quiet_ = 0;
 };
 
 }  // namespace eng

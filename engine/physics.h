@@ -284,6 +284,7 @@ public:
     virtual void dispatchEvents() = 0;          // queued contact and trigger events
     virtual void syncTransforms() = 0;          // push transforms set by code into bodies
     virtual void transformChanged(GameObject& obj) = 0;  // obj or an ancestor moved by code
+    virtual void behaviourAdded(GameObject& obj) = 0;    // it may now listen to contacts
     virtual void scaleChanged(GameObject& obj) = 0;      // rebuild the shapes below obj
     virtual size_t bodyCount() const = 0;
     virtual const PhysicsStepInfo& lastStep() const = 0;

@@ -16,16 +16,24 @@ std::pair<ObjectId, ObjectId> pairOf(ObjectId a, ObjectId b) { return a < b ? st
 
 }  // namespace
 
+// Pairs of colliders made of one shape each begin and end once; only pairs with more shapes
+// need counting.
+static bool counted(const ColliderState& a, const ColliderState& b) { return a.fixtures.size() > 1 || b.fixtures.size() > 1; }
+
 void PhysicsWorld::BeginContact(b2Contact* contact) {
     ColliderState* a = stateOf(contact->GetFixtureA());
     ColliderState* b = stateOf(contact->GetFixtureB());
     if (!a || !b) return;
-    if (++touching_[pairOf(a->id, b->id)] > 1) return;  // another piece of a pair already touching
+    // Another piece of the pair already touching.
+    if (counted(*a, *b) && ++touching_[pairOf(a->id, b->id)] > 1) return;
+    bool sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    uint8_t hook = sensor ? Behaviour::kQuietTrigger : Behaviour::kQuietEnter;
+    if (!((listensOf(*a) | listensOf(*b)) & hook)) return;  // nobody would be told
     Contact e;
     e.contact = contact;
     e.a = a->owner;
     e.b = b->owner;
-    e.sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+    e.sensor = sensor;
     if (!e.sensor) fillContact(e, contact);
     e.pointsKnown = true;
     begins_.push_back(e);
@@ -35,7 +43,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     ++contactsEnded_;
     ColliderState* a = stateOf(contact->GetFixtureA());
     ColliderState* b = stateOf(contact->GetFixtureB());
-    if (!a || !b) return;
+    if (!a || !b || !counted(*a, *b)) return;
     auto it = touching_.find(pairOf(a->id, b->id));
     if (it != touching_.end() && --it->second <= 0) touching_.erase(it);
 }
@@ -108,6 +116,7 @@ const std::vector<Behaviour*>& PhysicsWorld::receiversOf(ColliderState& s) {
     s.receiversKnown = true;
     s.ownSig = ownSig;
     s.bodySig = bodySig;
+    s.listensAt = ~0ull;
     s.receivers.clear();
     for (const GameObject* o : {&own, bodyObj})
         if (o)
@@ -116,34 +125,103 @@ const std::vector<Behaviour*>& PhysicsWorld::receiversOf(ColliderState& s) {
     return s.receivers;
 }
 
+uint8_t PhysicsWorld::listensOf(ColliderState& s) {
+    const auto& receivers = receiversOf(s);
+    if (s.listensAt == quietEpoch_) return s.listens;
+    constexpr uint8_t all = Behaviour::kQuietEnter | Behaviour::kQuietStay | Behaviour::kQuietTrigger;
+    uint8_t any = 0;
+    for (Behaviour* b : receivers) {
+        if (!quietTypes_.empty()) {
+            auto it = quietTypes_.find(&typeid(*b));
+            if (it != quietTypes_.end()) b->addQuietHooks(it->second);
+        }
+        any |= uint8_t(~b->quietHooks() & all);
+    }
+    s.listens = any;
+    s.listensAt = quietEpoch_;
+    return any;
+}
+
+// A hook that turned out to be the base's: the same holds for every behaviour of that class.
+void PhysicsWorld::learnQuiet(Behaviour& b, uint8_t before) {
+    uint8_t& known = quietTypes_[&typeid(b)];
+    known |= b.quietHooks();
+    (void)before;
+    ++quietEpoch_;
+}
+
+// Colliders someone hears stays from, kept listed so the step walks their contacts alone.
+void PhysicsWorld::listStays(ColliderState& s) {
+    bool made = s.world && (s.attached || s.staticBody);
+    bool hears = made && (listensOf(s) & Behaviour::kQuietStay);
+    if (hears == (s.stayIndex >= 0)) return;
+    if (hears) {
+        s.stayIndex = int(stayListeners_.size());
+        stayListeners_.push_back(&s);
+        return;
+    }
+    stayListeners_.back()->stayIndex = s.stayIndex;
+    stayListeners_[size_t(s.stayIndex)] = stayListeners_.back();
+    stayListeners_.pop_back();
+    s.stayIndex = -1;
+}
+
+void PhysicsWorld::behaviourAdded(GameObject& obj) {
+    auto consider = [&](ColliderState& s) {
+        s.receiversKnown = false;
+        listStays(s);
+    };
+    for (auto& c : obj.components())
+        if (auto* col = dynamic_cast<Collider*>(c.get()); col && col->state_) consider(*col->state_);
+    auto it = bodyObjects_.find(&obj);
+    if (it != bodyObjects_.end())
+        for (ColliderState* s : it->second->colliders) consider(*s);
+}
+
 void PhysicsWorld::collectStays() {
     stays_.clear();
+    if (stayListeners_.empty()) return;
+    // Learning that a class does not listen may have silenced some of the listed.
+    if (stayListedAt_ != quietEpoch_) {
+        stayListedAt_ = quietEpoch_;
+        auto listed = stayListeners_;
+        for (ColliderState* s : listed) listStays(*s);
+    }
     // Pairs that began this step get their enter event instead; pairs made of several fixtures
     // are told once.
     beganPairs_.clear();
     for (const Contact& e : begins_) beganPairs_.push_back(pairOf(e.a->id(), e.b->id()));
     std::sort(beganPairs_.begin(), beganPairs_.end());
     multiPairs_.clear();
-    for (b2Contact* c = world_->GetContactList(); c; c = c->GetNext()) {
-        if (!c->IsTouching() || !c->IsEnabled()) continue;
-        b2Fixture* fa = c->GetFixtureA();
-        b2Fixture* fb = c->GetFixtureB();
-        if (fa->IsSensor() || fb->IsSensor()) continue;
-        ColliderState* a = stateOf(fa);
-        ColliderState* b = stateOf(fb);
-        if (!a || !b) continue;
-        if (receiversOf(*a).empty() && receiversOf(*b).empty()) continue;
-        auto key = pairOf(a->id, b->id);
-        if (!beganPairs_.empty() && std::binary_search(beganPairs_.begin(), beganPairs_.end(), key)) continue;
-        if ((a->fixtures.size() > 1 || b->fixtures.size() > 1) && !multiPairs_.insert(key).second) continue;
-        Contact e;
-        e.contact = c;
-        e.fa = fa;
-        e.fb = fb;
-        e.a = a->owner;
-        e.b = b->owner;
-        e.endedStamp = contactsEnded_;
-        stays_.push_back(e);
+    for (ColliderState* self : stayListeners_) {
+        b2Body* body = self->attached ? self->attached->body.get() : self->staticBody.get();
+        if (!body) continue;
+        for (b2ContactEdge* edge = body->GetContactList(); edge; edge = edge->next) {
+            b2Contact* c = edge->contact;
+            b2Fixture* fa = c->GetFixtureA();
+            b2Fixture* fb = c->GetFixtureB();
+            // A pair asleep has nothing new to tell.
+            if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
+            if (!c->IsTouching() || !c->IsEnabled()) continue;
+            if (fa->IsSensor() || fb->IsSensor()) continue;
+            ColliderState* a = stateOf(fa);
+            ColliderState* b = stateOf(fb);
+            if (!a || !b || (a != self && b != self)) continue;
+            // Told once: from the side listed first when both sides are listed.
+            ColliderState* other = a == self ? b : a;
+            if (other->stayIndex >= 0 && other->stayIndex < self->stayIndex) continue;
+            auto key = pairOf(a->id, b->id);
+            if (!beganPairs_.empty() && std::binary_search(beganPairs_.begin(), beganPairs_.end(), key)) continue;
+            if ((a->fixtures.size() > 1 || b->fixtures.size() > 1) && !multiPairs_.insert(key).second) continue;
+            Contact e;
+            e.contact = c;
+            e.fa = fa;
+            e.fb = fb;
+            e.a = a->owner;
+            e.b = b->owner;
+            e.endedStamp = contactsEnded_;
+            stays_.push_back(e);
+        }
     }
 }
 
@@ -178,8 +256,12 @@ void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
         if (!self->alive() || !other->alive()) return;
         Behaviour* r = receivers[i];
         if (!r->alive() || !r->isLive()) continue;
+        const uint8_t hook = e.sensor ? Behaviour::kQuietTrigger : stay ? Behaviour::kQuietStay : Behaviour::kQuietEnter;
+        const uint8_t quiet = r->quietHooks();
+        if (quiet & hook) continue;
         if (e.sensor) {
             r->onTriggerEnter(*other);
+            if (r->quietHooks() != quiet) learnQuiet(*r, quiet);
             continue;
         }
         if (!e.pointsKnown) resolvePoints(e);
@@ -197,6 +279,7 @@ void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
             r->onCollisionStay(col);
         else
             r->onCollisionEnter(col);
+        if (r->quietHooks() != quiet) learnQuiet(*r, quiet);
     }
 }
 

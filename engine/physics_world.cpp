@@ -369,6 +369,7 @@ void PhysicsWorld::detach(ColliderState& s) {
         s.dirty = false;
         dirtyStatics_.erase(std::remove(dirtyStatics_.begin(), dirtyStatics_.end(), s.id), dirtyStatics_.end());
     }
+    listStays(s);
 }
 
 void PhysicsWorld::attach(ColliderState& s, BodyState* to) {
@@ -383,6 +384,7 @@ void PhysicsWorld::attach(ColliderState& s, BodyState* to) {
         s.staticBody = BodyHandle(world_->CreateBody(&d), BodyDeleter{world_.get()});
     }
     buildFixtures(s);
+    listStays(s);
 }
 
 void PhysicsWorld::clearFixtures(ColliderState& s) {

@@ -42,6 +42,7 @@ void Scene::Impl::onAttach(Component& c) {
 
     GameObject& o = *c.owner_;
     if (!o.initialized_ || !o.alive()) return;
+    if (dynamic_cast<Behaviour*>(&c)) scene.physics().behaviourAdded(o);
     if (auto* b = dynamic_cast<Behaviour*>(&c); b && !b->awoken_ && o.activeInHierarchy()) {
         b->awoken_ = true;
         b->awake();

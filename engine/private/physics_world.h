@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -83,6 +84,10 @@ struct ColliderState {
     uint64_t checkedAt = ~0ull;  // PhysicsWorld::dispatches_ when last checked
     Signature ownSig, bodySig;
     std::vector<Behaviour*> receivers;
+    // Hooks some receiver may listen to (Behaviour::kQuiet* bits clear), as of quietEpoch.
+    uint8_t listens = 0;
+    uint64_t listensAt = ~0ull;
+    int stayIndex = -1;  // in PhysicsWorld::stayListeners_, -1 when not listed
 };
 
 struct JointState {
@@ -112,6 +117,7 @@ public:
     void dispatchEvents() override;
     void syncTransforms() override;
     void transformChanged(GameObject& obj) override;
+    void behaviourAdded(GameObject& obj) override;
     void scaleChanged(GameObject& obj) override;
     size_t bodyCount() const override { return bodies_.size(); }
     void interpolatedPose(const GameObject& obj, float alpha, Vec2& position, float& rotation) const override;
@@ -178,7 +184,10 @@ private:
     void settle(BodyState& s);
     void fillContact(Contact& out, b2Contact* c) const;
     void collectStays();
+    void listStays(ColliderState& s);
     const std::vector<Behaviour*>& receiversOf(ColliderState& s);
+    uint8_t listensOf(ColliderState& s);
+    void learnQuiet(Behaviour& b, uint8_t before);
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     bool markFastBodies(float dt);
@@ -221,6 +230,12 @@ private:
     // Receivers are checked once per dispatch: nothing is freed before the frame ends, so the
     // list stays good through it; a behaviour added by a handler hears from the next step on.
     uint64_t dispatches_ = 0;
+    // Contact hooks left as the base has them, by behaviour class; the epoch counts what was
+    // learnt, so colliders work out again whom they have to tell.
+    std::unordered_map<const std::type_info*, uint8_t> quietTypes_;
+    uint64_t quietEpoch_ = 0;
+    std::vector<ColliderState*> stayListeners_;
+    uint64_t stayListedAt_ = 0;
     Collision collision_;  // reused for every call, so dispatch does not allocate
 
     bool continuous_ = true;

@@ -39,17 +39,18 @@ SdlMixer::~SdlMixer() {
 Mix_Chunk* SdlMixer::chunkFor(const eng::ClipPtr& clip) {
     auto it = cache_.find(clip.get());
     if (it != cache_.end()) return it->second.chunk.get();
-    if (clip->samples.empty() || clip->sampleRate <= 0) return nullptr;
+    const std::vector<float>& samples = clip->pcm();
+    if (samples.empty() || clip->sampleRate <= 0) return nullptr;
 
     SDL_AudioCVT cvt;
     if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, clip->sampleRate, format_, Uint8(channels_), freq_) < 0)
         return nullptr;
     Converted c;
     c.clip = clip;
-    size_t bytes = clip->samples.size() * sizeof(float);
+    size_t bytes = samples.size() * sizeof(float);
     cvt.len = int(bytes);
     c.pcm.resize(bytes * size_t(cvt.len_mult));
-    std::memcpy(c.pcm.data(), clip->samples.data(), bytes);
+    std::memcpy(c.pcm.data(), samples.data(), bytes);
     if (cvt.needed) {
         cvt.buf = c.pcm.data();
         if (SDL_ConvertAudio(&cvt) != 0) return nullptr;

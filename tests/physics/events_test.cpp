@@ -15,10 +15,21 @@ TEST(Events, EnterOnceThenStayEveryStepWhileTouching) {
     EXPECT_EQ(log.events[0].other, "floor");
     EXPECT_EQ(log.events[0].points, 2u) << "a box flat on the floor touches at two points";
     const long landed = log.events[0].frame;
-    ASSERT_EQ(log.count("stay"), size_t(60 - landed)) << "one stay per step after the enter";
-    for (size_t i = 1; i < log.events.size(); ++i) EXPECT_EQ(log.events[i].frame, landed + long(i));
+    ASSERT_GT(log.count("stay"), 10u);
+    for (size_t i = 1; i < log.events.size(); ++i) EXPECT_EQ(log.events[i].frame, landed + long(i)) << "one stay per step after the enter";
     EXPECT_EQ(floorLog.count("enter"), 1u) << "both sides are told";
     EXPECT_EQ(floorLog.events[0].other, "box");
+
+    // At rest the box falls asleep, and a contact asleep has nothing to tell; woken, it goes on.
+    w.steps(60);
+    ASSERT_FALSE(box.isAwake());
+    log.events.clear();
+    w.steps(10);
+    EXPECT_TRUE(log.events.empty());
+    box.wakeUp();
+    w.steps(3);
+    EXPECT_EQ(log.count("stay"), 3u);
+    EXPECT_EQ(log.count("enter"), 0u);
 
     // Lifted away, the stays stop; landing again is a new enter.
     box.gameObject().setPosition(Vec2{0, 3});
@@ -206,3 +217,37 @@ TEST(Events, AColliderOfSeveralPiecesEntersOncePerTouch) {
 }
 
 }  // namespace
+
+namespace {
+struct EntersOnly : eng::Behaviour {
+    int enters = 0;
+    void onCollisionEnter(const eng::Collision&) override { ++enters; }
+};
+struct StaysOnly : eng::Behaviour {
+    int stays = 0;
+    void onCollisionStay(const eng::Collision&) override { ++stays; }
+};
+struct Deaf : eng::Behaviour {};
+}  // namespace
+
+// Behaviours that do not listen to contacts are left out, and so is the work of telling them;
+// learning that one class does not listen changes nothing for the others.
+TEST(Events, EachBehaviourHearsTheHooksItHasAndOnlyThose) {
+    World w;
+    w.floor(0);
+    RigidBody& a = w.box("a", {0, 1});
+    auto& enters = a.gameObject().add<EntersOnly>();
+    auto& stays = a.gameObject().add<StaysOnly>();
+    a.gameObject().add<Deaf>();
+    RigidBody& b = w.box("b", {3, 1});
+    b.gameObject().add<Deaf>();
+    w.steps(40);
+    EXPECT_EQ(enters.enters, 1);
+    EXPECT_GT(stays.stays, 10);
+    // A listener joins later, on an object whose only behaviour was found deaf.
+    auto& late = b.gameObject().add<Recorder>();
+    b.gameObject().setPosition(Vec2{3, 2});
+    w.steps(40);
+    EXPECT_EQ(late.count("enter"), 1u);
+    EXPECT_GT(late.count("stay"), 10u);
+}
