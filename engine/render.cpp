@@ -15,6 +15,11 @@ uint64_t Texture::nextId() {
     return next++;
 }
 
+uint64_t Sprite::nextId() {
+    static std::atomic<uint64_t> next{1};
+    return next++;
+}
+
 Shape Shape::polygon(std::vector<Vec2> pts, Color c) {
     Shape s;
     s.kind = Kind::Polygon;
@@ -122,7 +127,16 @@ int sortingLayerValue(std::string_view name) {
     return it == t.end() ? 0 : it->second;
 }
 
-void registerSortingLayer(std::string name, int value) { layers()[std::move(name)] = value; }
+namespace {
+std::atomic<unsigned> layerEpoch{1};
+}
+
+void registerSortingLayer(std::string name, int value) {
+    layers()[std::move(name)] = value;
+    ++layerEpoch;
+}
+
+unsigned sortingLayerEpoch() { return layerEpoch; }
 
 float Camera::aspect() const {
     Vec2 s = scene().screenSize();

@@ -43,10 +43,25 @@ struct Shape {
     static Shape image(std::shared_ptr<const Texture> t, Vec2 center, Vec2 size);
 };
 
+// A sprite does not change once it is drawn: a backend may keep its shapes worked out (made
+// into triangles) under its id. A changed look is a new sprite.
 struct Sprite {
     std::string name;
     std::vector<Shape> shapes;  // drawn in order
+    uint64_t id = nextId();     // unique to each sprite made (a copy gets its own)
     Rect bounds() const;        // box around all shapes
+    static uint64_t nextId();
+
+    Sprite() = default;
+    Sprite(std::string n, std::vector<Shape> s) : name(std::move(n)), shapes(std::move(s)) {}
+    Sprite(const Sprite& o) : name(o.name), shapes(o.shapes) {}
+    Sprite(Sprite&&) noexcept = default;
+    Sprite& operator=(const Sprite& o) {
+        name = o.name;
+        shapes = o.shapes;
+        id = nextId();
+        return *this;
+    }
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
@@ -55,6 +70,7 @@ using SpritePtr = std::shared_ptr<const Sprite>;
 // The game names its own layers; "Default" is 0 and so is any name never registered.
 int sortingLayerValue(std::string_view name);
 void registerSortingLayer(std::string name, int value);
+unsigned sortingLayerEpoch();  // changes whenever a layer is registered
 
 class SpriteRenderer : public Component {
 public:
@@ -68,6 +84,15 @@ public:
     // a head): drawn shifted as that object's body is between physics steps, so the two move
     // together on screen.
     Ref<GameObject> drawnWith;
+
+private:
+    friend class Scene;
+    // Kept by the draw list from frame to frame: its place in the last frame's order, and the
+    // number its layer name stands for.
+    mutable int drawRank_ = -1;
+    mutable std::string layerSeen_;
+    mutable int layerValue_ = 0;
+    mutable unsigned layerEpoch_ = 0;
 };
 
 struct Material {

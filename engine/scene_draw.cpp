@@ -81,11 +81,15 @@ void Scene::buildDrawList(DrawList& out) const {
         out.viewHalfHeight = cam->halfHeight;
     }
 
-    // Gathered in creation order, then sorted by index so that equal keys keep that order
-    // without the temporary buffer a stable sort would allocate every frame.
+    // Gathered from the registry, then put in last frame's order (new drawers after) and
+    // sorted from there: between two frames the order hardly changes, so this is close to a
+    // single pass. Equal keys keep creation order.
     auto& all = impl_->spriteScratch;
+    auto& who = impl_->spriteOwners;
     all.clear();
+    who.clear();
     const float alpha = clock_.interpolation();
+    const unsigned epoch = sortingLayerEpoch();
     for (const SpriteRenderer* s : impl_->sprites) {
         if (!s->alive() || !s->isLive() || !s->visible || !s->sprite) continue;
         const GameObject& o = s->gameObject();
@@ -102,21 +106,51 @@ void Scene::buildDrawList(DrawList& out) const {
         d.scale = o.lossyScale();
         if (s->flipX) d.scale.x = -d.scale.x;
         d.tint = s->color;
-        d.layer = sortingLayerValue(s->sortingLayer);
+        if (s->layerEpoch_ != epoch || s->layerSeen_ != s->sortingLayer) {
+            s->layerSeen_ = s->sortingLayer;
+            s->layerValue_ = sortingLayerValue(s->sortingLayer);
+            s->layerEpoch_ = epoch;
+        }
+        d.layer = s->layerValue_;
         d.order = s->sortingOrder;
         all.push_back(d);
+        who.push_back(s);
     }
     auto& idx = impl_->sortScratch;
-    idx.resize(all.size());
-    for (uint32_t i = 0; i < idx.size(); ++i) idx[i] = i;
-    std::sort(idx.begin(), idx.end(), [&](uint32_t i, uint32_t j) {
+    const uint32_t count = uint32_t(all.size());
+    // Last frame's places first (ranks are unique), then the new.
+    idx.assign(std::max<size_t>(count, impl_->lastDrawn), UINT32_MAX);
+    size_t fresh = 0;
+    for (uint32_t i = 0; i < count; ++i) {
+        int r = who[i]->drawRank_;
+        if (r >= 0 && size_t(r) < idx.size() && idx[size_t(r)] == UINT32_MAX) idx[size_t(r)] = i;
+        else who[i]->drawRank_ = -1, ++fresh;
+    }
+    std::erase(idx, UINT32_MAX);
+    for (uint32_t i = 0; i < count; ++i)
+        if (who[i]->drawRank_ < 0) idx.push_back(i);
+    auto before = [&](uint32_t i, uint32_t j) {
         const SpriteDraw &a = all[i], &b = all[j];
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.order != b.order) return a.order < b.order;
         if (a.z != b.z) return a.z > b.z;
-        return i < j;
-    });
-    for (uint32_t i : idx) out.sprites.push_back(all[i]);
+        return who[i]->id() < who[j]->id();
+    };
+    if (fresh > 16 + count / 8) {
+        std::sort(idx.begin(), idx.end(), before);
+    } else {
+        for (size_t k = 1; k < idx.size(); ++k) {
+            uint32_t v = idx[k];
+            size_t m = k;
+            for (; m > 0 && before(v, idx[m - 1]); --m) idx[m] = idx[m - 1];
+            idx[m] = v;
+        }
+    }
+    for (size_t k = 0; k < idx.size(); ++k) {
+        who[idx[k]]->drawRank_ = int(k);
+        out.sprites.push_back(all[idx[k]]);
+    }
+    impl_->lastDrawn = idx.size();
 
     // Reuse the line entries (and their point buffers) from the last frame.
     size_t n = 0;

@@ -64,7 +64,9 @@ struct Scene::Impl {
 
     // Scratch for the draw list, reused so an idle frame allocates little.
     mutable std::vector<SpriteDraw> spriteScratch;
+    mutable std::vector<const SpriteRenderer*> spriteOwners;
     mutable std::vector<uint32_t> sortScratch;
+    mutable size_t lastDrawn = 0;  // sprites in the last draw list
 
     // Object creation and set-up.
     GameObject& createObject(std::string name, GameObject* parent, bool setUpNow);

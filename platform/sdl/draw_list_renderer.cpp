@@ -210,8 +210,64 @@ void DrawListRenderer::drawShape(const eng::Shape& s, const Affine& m, eng::Colo
     }
 }
 
+const DrawListRenderer::Mesh& DrawListRenderer::meshFor(const eng::Sprite& sprite, float pixelScale) {
+    CachedSprite& c = meshes_[&sprite];
+    if (c.id != sprite.id) c = CachedSprite{sprite.id, 0, {}};
+    c.usedAt = frame_;
+    // Scales within a factor of about 1.4 share one mesh.
+    int level = int(std::lround(std::log2(std::max(pixelScale, 1e-3f)) * 2));
+    for (auto& [l, mesh] : c.byScale)
+        if (l == level) return mesh;
+    Mesh mesh;
+    mesh.scale = std::exp2(float(level) * 0.5f);
+    // The shapes are drawn once into the batch at that scale, and what they add is kept.
+    flush();
+    const Affine made{mesh.scale, 0, 0, mesh.scale, 0, 0};
+    for (const eng::Shape& shape : sprite.shapes) {
+        Mesh::Piece piece;
+        if (shape.kind == eng::Shape::Kind::Glyph || shape.kind == eng::Shape::Kind::Image) {
+            piece.textured = &shape;
+            mesh.pieces.push_back(piece);
+            continue;
+        }
+        piece.firstVertex = int(mesh.points.size());
+        piece.firstIndex = int(mesh.indices.size());
+        drawShape(shape, made, eng::Color::white());
+        for (const SDL_Vertex& v : vertices_) {
+            mesh.points.push_back({v.position.x, v.position.y});
+            mesh.colors.push_back(v.color);
+        }
+        for (int i : indices_) mesh.indices.push_back(i);
+        piece.vertexCount = int(vertices_.size());
+        piece.indexCount = int(indices_.size());
+        vertices_.clear();
+        indices_.clear();
+        if (piece.indexCount > 0) mesh.pieces.push_back(piece);
+    }
+    c.byScale.emplace_back(level, std::move(mesh));
+    return c.byScale.back().second;
+}
+
 void DrawListRenderer::drawSprite(const eng::Sprite& sprite, const Affine& m, eng::Color tint) {
-    for (const auto& shape : sprite.shapes) drawShape(shape, m, tint);
+    const Mesh& mesh = meshFor(sprite, m.linearScale());
+    const float back = 1.0f / mesh.scale;
+    const Affine k = Affine{back, 0, 0, back, 0, 0}.then(m);
+    const bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
+    for (const Mesh::Piece& piece : mesh.pieces) {
+        if (piece.textured) {
+            drawShape(*piece.textured, m, tint);
+            continue;
+        }
+        int base = int(vertices_.size());
+        for (int i = piece.firstVertex; i < piece.firstVertex + piece.vertexCount; ++i) {
+            Vec2 p = k.apply(mesh.points[size_t(i)]);
+            SDL_Color col = mesh.colors[size_t(i)];
+            if (!plain) col = toSdl({col.r / 255.0f * tint.r, col.g / 255.0f * tint.g, col.b / 255.0f * tint.b, col.a / 255.0f * tint.a});
+            vertices_.push_back({{p.x, p.y}, col, {0, 0}});
+        }
+        for (int i = piece.firstIndex; i < piece.firstIndex + piece.indexCount; ++i)
+            indices_.push_back(base + mesh.indices[size_t(i)]);
+    }
 }
 
 void DrawListRenderer::drawUi(const eng::UIDraw& u, const Letterbox& box) {
@@ -310,6 +366,10 @@ void DrawListRenderer::draw(const eng::DrawList& list, const Letterbox& box) {
 
     text_.endFrame();
     std::erase_if(images_, [](const auto& kv) { return kv.second.source.expired(); });
+    // Meshes of sprites not drawn for a while go (their sprite may be gone).
+    constexpr long kKeepFrames = 600;
+    if (++frame_ % kKeepFrames == 0)
+        std::erase_if(meshes_, [this](const auto& kv) { return frame_ - kv.second.usedAt > kKeepFrames; });
 }
 
 }  // namespace platform

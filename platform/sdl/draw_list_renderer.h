@@ -5,6 +5,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render.h"
@@ -35,6 +36,26 @@ public:
     int drawCalls() const { return calls_; }
 
 private:
+    // A sprite's filled shapes as triangles, worked out once in the sprite's own units (at a
+    // scale near the one it is drawn at, so circles get segments to suit); textured shapes are
+    // drawn as they come.
+    struct Mesh {
+        struct Piece {
+            int firstVertex = 0, vertexCount = 0, firstIndex = 0, indexCount = 0;
+            const eng::Shape* textured = nullptr;  // a glyph or picture instead of triangles
+        };
+        std::vector<eng::Vec2> points;
+        std::vector<SDL_Color> colors;
+        std::vector<int> indices;
+        std::vector<Piece> pieces;
+        float scale = 1;  // pixels per sprite unit it was made at
+    };
+    struct CachedSprite {
+        uint64_t id = 0;
+        long usedAt = 0;
+        std::vector<std::pair<int, Mesh>> byScale;  // by log2 of the scale
+    };
+    const Mesh& meshFor(const eng::Sprite& sprite, float pixelScale);
     void drawSprite(const eng::Sprite& sprite, const Affine& toPixels, eng::Color tint);
     void drawShape(const eng::Shape& shape, const Affine& toPixels, eng::Color tint);
     void drawUi(const eng::UIDraw& u, const Letterbox& box);
@@ -58,6 +79,8 @@ private:
         TexturePtr texture;
     };
     std::map<uint64_t, Uploaded> images_;
+    std::unordered_map<const eng::Sprite*, CachedSprite> meshes_;
+    long frame_ = 0;
     int calls_ = 0;
 };
 

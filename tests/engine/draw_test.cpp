@@ -1,3 +1,6 @@
+#include <functional>
+#include <string>
+
 #include "engine/render.h"
 #include "fixture.h"
 
@@ -48,6 +51,59 @@ TEST(DrawList, SpritesSortByLayerOrderDepthThenCreation) {
     EXPECT_EQ(zs, (std::vector<float>{0, 3, 0, 0, -1, 0, 0}));
     EXPECT_EQ(dl.sprites.back().layer, 50);
     EXPECT_EQ(dl.sprites.front().scale, (Vec2{-2, 3}));
+}
+
+// The order is carried from frame to frame and mended where keys changed: it must always come
+// out as a fresh sort would give it.
+TEST(DrawList, OrderFollowsChangesFromFrameToFrame) {
+    World w;
+    auto sprite = std::make_shared<Sprite>(Sprite{"dot", {Shape::circle({0, 0}, 0.5f, Color::white())}});
+    std::vector<SpriteRenderer*> all;
+    auto add = [&](int order, float z) {
+        GameObject& o = w.scene->create("s" + std::to_string(all.size()));
+        o.setPosition(Vec3{float(all.size()), 0, z});
+        auto& r = o.add<SpriteRenderer>();
+        r.sprite = sprite;
+        r.sortingOrder = order;
+        all.push_back(&r);
+    };
+    for (int i = 0; i < 40; ++i) add((i * 7) % 5, float((i * 3) % 4));
+    w.scene->finishLoad();
+    Random pick(3);
+    DrawList dl;
+    auto check = [&](const char* what) {
+        w.scene->buildDrawList(dl);
+        for (size_t k = 1; k < dl.sprites.size(); ++k) {
+            const SpriteDraw &a = dl.sprites[k - 1], &b = dl.sprites[k];
+            bool ok = a.layer != b.layer ? a.layer < b.layer
+                    : a.order != b.order ? a.order < b.order
+                    : a.z != b.z         ? a.z > b.z
+                                         : a.position.x < b.position.x;  // creation order
+            ASSERT_TRUE(ok) << what << ", place " << k;
+        }
+    };
+    check("first frame");
+    const struct {
+        const char* what;
+        std::function<void()> change;
+    } changes[] = {
+        {"orders changed", [&] { for (int i = 0; i < 5; ++i) all[size_t(pick.range(0, 40))]->sortingOrder = pick.range(-3, 8); }},
+        {"depths changed", [&] {
+             for (int i = 0; i < 5; ++i) {
+                 GameObject& o = all[size_t(pick.range(0, 40))]->gameObject();
+                 o.setPosition(Vec3{o.position().x, 0, float(pick.range(-2, 5))});
+             }
+         }},
+        {"a layer changed", [&] { all[size_t(pick.range(0, 40))]->sortingLayer = "ui"; }},
+        {"some hidden, others shown", [&] { for (int i = 0; i < 6; ++i) all[size_t(pick.range(0, 40))]->visible ^= true; }},
+        {"new drawers", [&] { for (int i = 0; i < 3; ++i) add(pick.range(0, 5), 1); }},
+        {"nothing", [] {}},
+    };
+    for (int round = 0; round < 3; ++round)
+        for (const auto& c : changes) {
+            c.change();
+            check(c.what);
+        }
 }
 
 TEST(DrawList, LinesCarryMaterialColourAndDisappearWhenDestroyed) {
