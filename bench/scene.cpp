@@ -91,7 +91,7 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
     scene.frameTimes() = {};
     eng::DrawList list;
     double total = 0, drawList = 0, render = 0, present = 0;
-    long calls = 0;
+    long calls = 0, vertices = 0;
     for (int f = 0; f < a.frames; ++f) {
         auto t0 = std::chrono::steady_clock::now();
         box.game->frame(bench::kFrame);
@@ -103,6 +103,7 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
             video->render(list);
             render += bench::msSince(t2);
             calls += video->drawCalls();
+            vertices += video->vertices();
             auto t3 = std::chrono::steady_clock::now();
             video->present();
             present += bench::msSince(t3);
@@ -122,7 +123,8 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
                 t.events * k, t.behaviours * k, t.pointer * k, drawList * k, box2d > 0 ? own / box2d : 0.0,
                 t.sweptSteps, awake, list.sprites.size());
     if (video)
-        std::printf(" render=%.3f present=%.3f draw_calls=%.1f", render * k, present * k, double(calls) * k);
+        std::printf(" render=%.3f present=%.3f draw_calls=%.1f vertices=%.0f", render * k, present * k,
+                    double(calls) * k, double(vertices) * k);
     if (a.compare) {
         std::ostringstream json;
         scene.physics().exportWorld(json);

@@ -46,6 +46,7 @@ void DrawListRenderer::flush() {
     if (vertices_.empty()) return;
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), int(vertices_.size()), indices_.data(), int(indices_.size()));
     ++calls_;
+    verticesSent_ += long(vertices_.size());
     vertices_.clear();
     indices_.clear();
 }
@@ -244,6 +245,19 @@ const DrawListRenderer::Mesh& DrawListRenderer::meshFor(const eng::Sprite& sprit
         indices_.clear();
         if (piece.indexCount > 0) mesh.pieces.push_back(piece);
     }
+    // Glyphs and pictures count with their boxes.
+    std::vector<Vec2> reach = mesh.points;
+    for (const eng::Shape& shape : sprite.shapes)
+        if (shape.kind == eng::Shape::Kind::Glyph || shape.kind == eng::Shape::Kind::Image)
+            for (float sx : {-0.5f, 0.5f})
+                for (float sy : {-0.5f, 0.5f})
+                    reach.push_back((shape.center + Vec2{sx * shape.width, sy * shape.height}) * mesh.scale);
+    if (!reach.empty()) {
+        Vec2 lo = reach[0], hi = reach[0];
+        for (Vec2 p : reach) lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)}, hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+        mesh.centre = (lo + hi) * 0.5f;
+        for (Vec2 p : reach) mesh.radius = std::max(mesh.radius, distance(p, mesh.centre));
+    }
     c.byScale.emplace_back(level, std::move(mesh));
     return c.byScale.back().second;
 }
@@ -252,6 +266,12 @@ void DrawListRenderer::drawSprite(const eng::Sprite& sprite, const Affine& m, en
     const Mesh& mesh = meshFor(sprite, m.linearScale());
     const float back = 1.0f / mesh.scale;
     const Affine k = Affine{back, 0, 0, back, 0, 0}.then(m);
+    if (visible_.w > 0) {
+        Vec2 c = k.apply(mesh.centre);
+        float r = mesh.radius * k.linearScale() * 1.5f + 2;  // room for a stretched scale
+        if (c.x + r < visible_.x || c.x - r > visible_.x + visible_.w || c.y + r < visible_.y || c.y - r > visible_.y + visible_.h)
+            return;
+    }
     const bool plain = tint.r == 1 && tint.g == 1 && tint.b == 1 && tint.a == 1;
     for (const Mesh::Piece& piece : mesh.pieces) {
         if (piece.textured) {
@@ -324,11 +344,13 @@ void DrawListRenderer::drawUi(const eng::UIDraw& u, const Letterbox& box) {
 void DrawListRenderer::draw(const eng::DrawList& list, const Letterbox& box) {
     flush();
     calls_ = 0;
+    verticesSent_ = 0;
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_Rect view = toRect(box.viewport());
     clipTo(view);
+    visible_ = box.viewport();
     SDL_Color bg = toSdl(list.background);
     SDL_SetRenderDrawColor(renderer_, bg.r, bg.g, bg.b, 255);
     SDL_RenderFillRect(renderer_, &view);
@@ -360,6 +382,8 @@ void DrawListRenderer::draw(const eng::DrawList& list, const Letterbox& box) {
             drawSprite(*d.sprite, m, d.tint);
         }
     }
+    // UI sprites are fitted to their rects and drawn whole.
+    visible_ = {};
     for (const auto& u : list.ui) drawUi(u, box);
     flush();
     SDL_RenderSetClipRect(renderer_, nullptr);

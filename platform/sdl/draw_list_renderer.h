@@ -34,6 +34,7 @@ public:
     void draw(const eng::DrawList& list, const Letterbox& box);
     // SDL_RenderGeometry calls the last draw made.
     int drawCalls() const { return calls_; }
+    long vertices() const { return verticesSent_; }
 
 private:
     // A sprite's filled shapes as triangles, worked out once in the sprite's own units (at a
@@ -49,6 +50,8 @@ private:
         std::vector<int> indices;
         std::vector<Piece> pieces;
         float scale = 1;  // pixels per sprite unit it was made at
+        eng::Vec2 centre;  // a circle round everything it draws, in the units it was made at
+        float radius = 0;
     };
     struct CachedSprite {
         uint64_t id = 0;
@@ -82,6 +85,8 @@ private:
     std::unordered_map<const eng::Sprite*, CachedSprite> meshes_;
     long frame_ = 0;
     int calls_ = 0;
+    eng::Rect visible_;  // output pixels being drawn to; sprites wholly outside are skipped
+    long verticesSent_ = 0;
 };
 
 }  // namespace platform

@@ -41,6 +41,7 @@ std::unique_ptr<Video> Video::open(const Options& options, std::string* error) {
 }
 
 int Video::drawCalls() const { return drawer_ ? drawer_->drawCalls() : 0; }
+long Video::vertices() const { return drawer_ ? drawer_->vertices() : 0; }
 
 Video::~Video() {
     // Textures before the renderer, the renderer before the window.

@@ -51,6 +51,7 @@ public:
     void present();
     // SDL_RenderGeometry calls the last render made.
     int drawCalls() const;
+    long vertices() const;  // sent in the last render
     // Writes what the last render drew in the view to a PNG file.
     bool savePng(const std::string& path, std::string* error);
     void toggleFullscreen();
