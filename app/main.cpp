@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "app/backends.h"
+#include "app/export_physics.h"
 #include "app/monkey.h"
 #include "app/options.h"
 #include "app/run.h"
@@ -56,9 +57,11 @@ int main(int argc, char** argv) {
         }
         game.input().setScreenSize(platform::kLogicalSize);
         game.loadSceneNow(options->scene);
-        if (options->monkey) return app::runMonkey(*options, backends, game);
-        return options->headless ? app::runHeadless(*options, backends, game)
-                                 : app::runWindowed(*options, backends, game);
+        int rc = options->monkey ? app::runMonkey(*options, backends, game)
+               : options->headless ? app::runHeadless(*options, backends, game)
+                                   : app::runWindowed(*options, backends, game);
+        if (rc == 0 && !options->exportPhysics.empty()) rc = app::exportPhysics(game, options->exportPhysics);
+        return rc;
     } catch (const std::exception& e) {
         app::say(e.what());
         return 1;

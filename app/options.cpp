@@ -43,6 +43,7 @@ const char* usage() {
            "                         when an invariant breaks, to monkey-SEED.txt)\n"
            "  --font FILE            text font (default DejaVu Sans)\n"
            "  --emoji-font FILE      colour emoji font (default Noto Color Emoji)\n"
+           "  --export-physics FILE  at the end, write the physics world as JSON\n"
            "Keys: F11 fullscreen, Space pause, Right one frame, R start / stop a recording,\n"
            "      Esc back to the menu / quit from the menu.\n";
 }
@@ -81,6 +82,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                                         : a == "--replay" ? o.replay
                                         : a == "--record" ? o.record
                                                           : o.emojiFont) = v;
+        } else if (a == "--export-physics") {
+            const char* v = value();
+            if (!v || !*v) return fail("--export-physics needs a file");
+            o.exportPhysics = v;
         } else if (a == "--platform") {
             const char* v = value();
             auto id = v ? platform::parsePlatformId(v) : std::nullopt;

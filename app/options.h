@@ -39,6 +39,7 @@ struct Options {
     // data folder and saves no setting it changes.
     std::optional<std::map<std::string, int>> settings;
     std::optional<std::map<std::string, std::string>> deployment;
+    std::string exportPhysics;    // --export-physics FILE: the physics world as JSON at the end
 };
 
 // Nothing, with the reason, when the command line is wrong.

@@ -1,0 +1,21 @@
+#include "app/export_physics.h"
+
+#include <cstdio>
+#include <fstream>
+
+#include "engine/physics.h"
+
+namespace app {
+
+int exportPhysics(eng::Game& game, const std::string& path) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    if (out) game.scene().physics().exportWorld(out);
+    out.close();
+    if (!out) {
+        std::fprintf(stderr, "sandbox: cannot write %s\n", path.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace app
