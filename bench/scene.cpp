@@ -4,12 +4,16 @@
 //   ragdolls=N pile=standing|collapsed items=M ms_per_frame=... physics=... box2d=... toi=...
 //   events=... behaviours=... pointer=... draw_list=... own_share=... swept_steps=... peak_mb=...
 // all in ms per frame; box2d is the time inside Box2D's step (toi the continuous part of it),
-// own_share the engine's time around Box2D as a share of Box2D's. With --window, also the
+// own_share the engine's time around Box2D in the frame (drawing apart) as a share of Box2D's. With --window, also the
 // render call and the present of a real window (render=... present=... draw_calls=...).
 // With --compare, the same world exported and stepped on raw Box2D: raw_ms=... ratio=...
 //
 // usage: bench_scene [--sizes 10,25,50,100,200,400] [--items 100] [--settle 10] [--frames 120]
-//                    [--pile standing|collapsed|both] [--window] [--compare]
+//                    [--pile standing|collapsed|both] [--window] [--compare] [--fire BULLETS_A_SECOND]
+//                    [--no-sweep] [--sweep-always] [--resting-in-sweep]
+// The last three set the continuous pass off, on at every step, and with the resting contacts
+// left in it: for measuring what the default (swept only when something is fast, resting
+// contacts left out) saves.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -35,6 +39,8 @@ struct Args {
     bool window = false;
     bool compare = false;
     bool sweep = true;
+    bool sweepAlways = false, restingInSweep = false;
+    float fire = 0;  // bullets a second shot into the scene while timing
 };
 
 Args parse(int argc, char** argv) {
@@ -62,6 +68,12 @@ Args parse(int argc, char** argv) {
             a.window = true;
         } else if (k == "--no-sweep") {
             a.sweep = false;
+        } else if (k == "--sweep-always") {
+            a.sweepAlways = true;
+        } else if (k == "--resting-in-sweep") {
+            a.restingInSweep = true;
+        } else if (k == "--fire") {
+            a.fire = float(std::max(0.0, std::atof(v))), ++i;
         } else if (k == "--compare") {
             a.compare = true;
         } else {
@@ -83,6 +95,7 @@ std::vector<std::string> thingKinds() {
 void run(const Args& a, int n, bool collapsed, platform::Video* video) {
     bench::Sandbox box;
     box.scene().physics().setContinuous(a.sweep);
+    box.scene().physics().setSweepEveryStep(a.sweepAlways, a.restingInSweep);
     box.ragdolls(n, collapsed);
     int items = box.things(a.items, thingKinds(), bench::Sandbox::ragdollTop(n));
     box.frames(int(a.settle / bench::kFrame));
@@ -90,12 +103,25 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
     eng::Scene& scene = box.scene();
     scene.frameTimes() = {};
     eng::DrawList list;
-    double total = 0, drawList = 0, render = 0, present = 0;
+    double total = 0, frameMs = 0, drawList = 0, render = 0, present = 0;
     long calls = 0, vertices = 0;
+    eng::Random aim(5);
+    float due = 0;
     for (int f = 0; f < a.frames; ++f) {
+        // Bullets from above, into the pile: a small mass pushed once by 1500.
+        for (due += a.fire * bench::kFrame; due >= 1; due -= 1) {
+            eng::GameObject& b = scene.create("bullet");
+            b.setPosition(eng::Vec2{aim.range(bench::kLeft, bench::kRight), bench::Sandbox::ragdollTop(n) + 3});
+            auto& rb = b.add<eng::RigidBody>();
+            rb.setMass(0.05f);
+            b.add<eng::BoxCollider>(eng::Vec2{0.06f, 0.16f});
+            rb.addForce({aim.range(-300.0f, 300.0f), -1500});
+            scene.destroy(&b, 1.5f);
+        }
         auto t0 = std::chrono::steady_clock::now();
         box.game->frame(bench::kFrame);
         auto t1 = std::chrono::steady_clock::now();
+        frameMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
         box.game->draw(list);
         drawList += bench::msSince(t1);
         if (video) {
@@ -116,7 +142,8 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
         if (auto* rb = o->get<eng::RigidBody>()) awake += rb->isAwake();
     const double k = 1.0 / a.frames;
     double box2d = t.box2d * k;
-    double own = total * k - box2d - (render + present) * k;
+    // The engine's own work: the frame (drawing apart) less the time inside Box2D.
+    double own = frameMs * k - box2d;
     std::printf("ragdolls=%d pile=%s items=%d ms_per_frame=%.3f physics=%.3f box2d=%.3f toi=%.3f events=%.3f "
                 "behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld awake=%d sprites=%zu",
                 n, collapsed ? "collapsed" : "standing", items, total * k, t.physics * k, box2d, t.sweep * k,

@@ -266,6 +266,9 @@ public:
     // one step is swept along its path against walls and bodies. Slow and resting bodies are
     // left to the ordinary solver, so a pile costs nothing extra.
     virtual void setContinuous(bool on) = 0;
+    // For measuring what the above saves: sweep at every step even with nothing fast, and keep
+    // the touching contacts of unswept bodies in the sweep (both as Box2D does on its own).
+    virtual void setSweepEveryStep(bool everyStep, bool restingInSweep) = 0;
 
     // Contacts between the two colliders are ignored (or restored) until either is destroyed.
     virtual void ignoreCollision(Collider& a, Collider& b, bool ignore = true) = 0;

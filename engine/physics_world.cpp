@@ -631,9 +631,9 @@ void PhysicsWorld::step(float dt) {
     }
     moves_.clear();
     begins_.clear();
-    bool sweep = markFastBodies(dt);
+    bool sweep = markFastBodies(dt) || (continuous_ && sweepEveryStep_);
     world_->SetContinuousPhysics(sweep);
-    keepRestingOut_ = sweep;
+    keepRestingOut_ = sweep && !restingInSweep_;
     stats_.swept = sweep;
     auto t0 = std::chrono::steady_clock::now();
     world_->Step(dt, kVelocityIterations, kPositionIterations);

@@ -108,6 +108,10 @@ public:
     Vec2 gravity() const override;
     void setGravity(Vec2 g) override;
     void setContinuous(bool on) override;
+    void setSweepEveryStep(bool everyStep, bool restingInSweep) override {
+        sweepEveryStep_ = everyStep;
+        restingInSweep_ = restingInSweep;
+    }
     void ignoreCollision(Collider& a, Collider& b, bool ignore) override;
     bool isIgnoring(const Collider& a, const Collider& b) const override;
     std::vector<Collider*> overlapCircle(Vec2 center, float radius) const override;
@@ -239,6 +243,7 @@ private:
     Collision collision_;  // reused for every call, so dispatch does not allocate
 
     bool continuous_ = true;
+    bool sweepEveryStep_ = false, restingInSweep_ = false;
     bool keepRestingOut_ = false;             // this step's continuous pass skips resting contacts
     std::vector<b2Contact*> restingOff_;      // contacts switched off for the pass
     std::vector<BodyState*> forced_;          // bodies with a force for the coming step
