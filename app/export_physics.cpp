@@ -1,8 +1,8 @@
 #include "app/export_physics.h"
 
-#include <cstdio>
 #include <fstream>
 
+#include "app/say.h"
 #include "engine/physics.h"
 
 namespace app {
@@ -12,7 +12,7 @@ int exportPhysics(eng::Game& game, const std::string& path) {
     if (out) game.scene().physics().exportWorld(out);
     out.close();
     if (!out) {
-        std::fprintf(stderr, "sandbox: cannot write %s\n", path.c_str());
+        say("cannot write " + path);
         return 1;
     }
     return 0;

@@ -26,14 +26,19 @@ constexpr float kBulletForce = 1500;
 constexpr float kCannonForce = 100000;
 constexpr float kThrowSpeed = 25;
 
-// Notes where its object was when it first touched anything.
-struct FirstTouch : eng::Behaviour {
+// Where the shot was when any of its bodies first touched anything (one record for all the
+// parts of a fired ragdoll).
+struct Touch {
     bool touched = false;
     eng::Vec2 at;
+};
+Touch touch;
+
+struct FirstTouch : eng::Behaviour {
     void onCollisionEnter(const eng::Collision&) override {
-        if (touched) return;
-        touched = true;
-        at = gameObject().position().xy();
+        if (touch.touched) return;
+        touch.touched = true;
+        touch.at = gameObject().position().xy();
     }
 };
 
@@ -84,7 +89,7 @@ eng::GameObject* cannonball(bench::Sandbox& box, eng::Vec2 from, eng::Vec2 dir) 
     if (auto* st = o->get<game::stick>()) st->stayOff();
     eng::GameObject* first = o->child(0);
     if (!first) return nullptr;
-    first->add<FirstTouch>();
+    for (eng::RigidBody* part : o->getInHierarchy<eng::RigidBody>()) part->gameObject().add<FirstTouch>();
     if (auto* rb = first->get<eng::RigidBody>()) rb->addForce(dir * kCannonForce);
     return o;
 }
@@ -143,6 +148,7 @@ int main(int argc, char** argv) {
             eng::Vec2 dir = to - from;
             float dist = std::sqrt(dir.x * dir.x + dir.y * dir.y);
             dir = dir / dist;
+            touch = {};
             eng::GameObject* shot = kind.launch(box, from, dir);
             if (!shot) continue;
             Tally& t = aim == 0 ? walls : aim == 1 ? floor : bodies;
@@ -155,11 +161,10 @@ int main(int argc, char** argv) {
             }
             if (part && ref) {
                 // It must have touched something no further along its way than the part.
-                const FirstTouch* touch = shot->getInChildren<FirstTouch>();
                 float along = dist + 0.5f;
-                if (!touch || !touch->touched) tunnel = true;
+                if (!touch.touched) tunnel = true;
                 else {
-                    eng::Vec2 d = touch->at - from;
+                    eng::Vec2 d = touch.at - from;
                     if (d.x * dir.x + d.y * dir.y > along) tunnel = true;
                 }
             }

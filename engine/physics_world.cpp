@@ -19,7 +19,7 @@ namespace {
 constexpr float kBareInertiaPerKg = 0.01f;
 // A body is swept when a step would carry it further than this share of its thinnest shape:
 // below that, the solver always sees it overlap what it runs into before it can pass through.
-constexpr float kFastShare = 0.4f;
+constexpr float kFastShare = 0.25f;
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
@@ -277,6 +277,7 @@ void PhysicsWorld::noteForce(BodyState& s, b2Vec2 f, float torque) {
 bool PhysicsWorld::markFastBodies(float dt) {
     stats_.fastBodies = 0;
     const b2Vec2 g = world_->GetGravity();
+    fastScratch_.clear();
     for (BodyState* s : bodies_) {
         b2Body* b = s->body.get();
         bool fast = false;
@@ -292,8 +293,19 @@ bool PhysicsWorld::markFastBodies(float dt) {
         }
         bool bullet = fast || s->owner->bullet_;
         if (b->IsBullet() != bullet) b->SetBullet(bullet);
-        stats_.fastBodies += fast;
+        if (fast) fastScratch_.push_back(b);
     }
+    // What is jointed to a fast body is dragged along within the step (a ragdoll fired by its
+    // head): swept too.
+    for (size_t i = 0; i < fastScratch_.size(); ++i)
+        for (b2JointEdge* j = fastScratch_[i]->GetJointList(); j; j = j->next) {
+            b2Body* other = j->other;
+            if (other->GetType() != b2_dynamicBody || other->IsBullet() || !continuous_) continue;
+            other->SetBullet(true);
+            other->SetAwake(true);
+            fastScratch_.push_back(other);
+        }
+    stats_.fastBodies = int(fastScratch_.size());
     return stats_.fastBodies > 0;
 }
 

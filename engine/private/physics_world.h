@@ -247,6 +247,7 @@ private:
     bool keepRestingOut_ = false;             // this step's continuous pass skips resting contacts
     std::vector<b2Contact*> restingOff_;      // contacts switched off for the pass
     std::vector<BodyState*> forced_;          // bodies with a force for the coming step
+    std::vector<b2Body*> fastScratch_;        // bodies swept this step
     PhysicsStepInfo stats_;
 };
 
