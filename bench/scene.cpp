@@ -10,7 +10,7 @@
 //
 // usage: bench_scene [--sizes 10,25,50,100,200,400] [--items 100] [--settle 10] [--frames 120]
 //                    [--pile standing|collapsed|both] [--window] [--compare] [--fire BULLETS_A_SECOND]
-//                    [--no-sweep] [--sweep-always] [--resting-in-sweep]
+//                    [--zoom HALF_HEIGHT] [--no-sweep] [--sweep-always] [--resting-in-sweep]
 // The last three set the continuous pass off, on at every step, and with the resting contacts
 // left in it: for measuring what the default (swept only when something is fast, resting
 // contacts left out) saves.
@@ -41,6 +41,7 @@ struct Args {
     bool sweep = true;
     bool sweepAlways = false, restingInSweep = false;
     float fire = 0;  // bullets a second shot into the scene while timing
+    float zoom = 0;  // camera half-height; 0: as the scene starts
 };
 
 Args parse(int argc, char** argv) {
@@ -72,6 +73,8 @@ Args parse(int argc, char** argv) {
             a.sweepAlways = true;
         } else if (k == "--resting-in-sweep") {
             a.restingInSweep = true;
+        } else if (k == "--zoom") {
+            a.zoom = float(std::max(0.0, std::atof(v))), ++i;
         } else if (k == "--fire") {
             a.fire = float(std::max(0.0, std::atof(v))), ++i;
         } else if (k == "--compare") {
@@ -99,6 +102,8 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
     box.ragdolls(n, collapsed);
     int items = box.things(a.items, thingKinds(), bench::Sandbox::ragdollTop(n));
     box.frames(int(a.settle / bench::kFrame));
+    if (a.zoom > 0)
+        if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
 
     eng::Scene& scene = box.scene();
     scene.frameTimes() = {};

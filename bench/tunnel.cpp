@@ -3,8 +3,10 @@
 // mass pushed once by a force of 1500 for one step), arrows (the same push on a long thin
 // body), thrown things at the capped throw speed and ragdolls fired by the cannon (a push of
 // 100000 on the first part). They are aimed at the walls, into the floor and at body parts of
-// the pile. Counts as a tunnel: anything ending up beyond a wall or under the floor's top, or
-// a shot that gets past the body part it was aimed at without touching anything on the way.
+// the pile. Counts as a tunnel: any body of the shot out past a wall's far side or under the
+// floor, or one whose way in one frame goes through the body part it was aimed at before it has
+// touched that ragdoll. Shots that end with a body pressed into a wall or the floor (its centre
+// inside) are counted apart.
 // Prints one line per kind of shot and, last, tunnels=N.
 //
 // usage: bench_tunnel [ragdolls=400] [shots per kind=40] [settle seconds=6] [sweep=on|off]
@@ -22,25 +24,35 @@
 namespace {
 
 constexpr float kWallInside = 44;  // the sandbox's walls start here on either side
+constexpr float kWallThickness = 2;
+constexpr float kFloorThickness = 4;
 constexpr float kBulletForce = 1500;
 constexpr float kCannonForce = 100000;
 constexpr float kThrowSpeed = 25;
 
-// Where the shot was when any of its bodies first touched anything (one record for all the
-// parts of a fired ragdoll).
+// Whether any body of the shot (one record for all the parts of a fired ragdoll) has touched
+// the ragdoll it was aimed at.
 struct Touch {
+    const eng::GameObject* target = nullptr;  // the aimed-at ragdoll's root
     bool touched = false;
-    eng::Vec2 at;
 };
 Touch touch;
 
 struct FirstTouch : eng::Behaviour {
-    void onCollisionEnter(const eng::Collision&) override {
-        if (touch.touched) return;
-        touch.touched = true;
-        touch.at = gameObject().position().xy();
+    void onCollisionEnter(const eng::Collision& c) override {
+        if (touch.target && c.gameObject && c.gameObject->parent() == touch.target) touch.touched = true;
     }
 };
+
+// Did the way from `a` to `b` go through the collider? Sampled finely along the way.
+bool crosses(const eng::Collider& c, eng::Vec2 a, eng::Vec2 b) {
+    eng::Vec2 d = b - a;
+    float len = std::sqrt(d.x * d.x + d.y * d.y);
+    int n = std::max(1, int(len / 0.01f));
+    for (int i = 0; i <= n; ++i)
+        if (c.overlapPoint(a + d * (float(i) / float(n)))) return true;
+    return false;
+}
 
 struct Kind {
     const char* name;
@@ -94,17 +106,29 @@ eng::GameObject* cannonball(bench::Sandbox& box, eng::Vec2 from, eng::Vec2 dir) 
     return o;
 }
 
-// Every body of the thing (a ragdoll has eleven) stays inside the walls and on the floor.
-bool escaped(const eng::GameObject& root) {
+// Where the thing's bodies are (a ragdoll has eleven): all in the room, one with its centre
+// inside a wall or the floor (pressed in, but not through), or one out past a wall's far side
+// or under the floor (through).
+enum class Place { Inside, Embedded, Through };
+Place placeOf(const eng::GameObject& root) {
+    Place worst = Place::Inside;
     for (eng::RigidBody* rb : root.getInHierarchy<eng::RigidBody>()) {
         eng::Vec2 p = rb->position();
-        if (std::fabs(p.x) > kWallInside || p.y < content::kGroundTop - 0.05f) return true;
+        Place here = Place::Inside;
+        if (std::fabs(p.x) > kWallInside + kWallThickness || p.y < content::kGroundTop - kFloorThickness)
+            here = Place::Through;
+        else if (std::fabs(p.x) > kWallInside || p.y < content::kGroundTop - 0.05f)
+            here = Place::Embedded;
+        if (std::getenv("TUNNEL_DEBUG") && here != Place::Inside)
+            std::fprintf(stderr, "%s: %s at %.3f,%.3f v=%.1f,%.1f\n", here == Place::Through ? "through" : "embedded",
+                         rb->gameObject().name().c_str(), p.x, p.y, rb->velocity().x, rb->velocity().y);
+        worst = std::max(worst, here);
     }
-    return false;
+    return worst;
 }
 
 struct Tally {
-    int shots = 0, tunnels = 0;
+    int shots = 0, tunnels = 0, embedded = 0;
 };
 
 }  // namespace
@@ -148,31 +172,41 @@ int main(int argc, char** argv) {
             eng::Vec2 dir = to - from;
             float dist = std::sqrt(dir.x * dir.x + dir.y * dir.y);
             dir = dir / dist;
-            touch = {};
+            touch = {part ? part->parent() : nullptr, false};
             eng::GameObject* shot = kind.launch(box, from, dir);
             if (!shot) continue;
             Tally& t = aim == 0 ? walls : aim == 1 ? floor : bodies;
             ++t.shots;
             eng::Ref<eng::GameObject> ref(shot);
             bool tunnel = false;
+            const eng::Collider* target = part ? part->get<eng::Collider>() : nullptr;
             for (int f = 0; f < 60 && ref; ++f) {
+                std::vector<eng::Vec2> before;
+                auto bodies = ref->getInHierarchy<eng::RigidBody>();
+                for (eng::RigidBody* rb : bodies) before.push_back(rb->position());
                 box.frames(1);
-                if (ref && escaped(*ref)) tunnel = true;
-            }
-            if (part && ref) {
-                // It must have touched something no further along its way than the part.
-                float along = dist + 0.5f;
-                if (!touch.touched) tunnel = true;
-                else {
-                    eng::Vec2 d = touch.at - from;
-                    if (d.x * dir.x + d.y * dir.y > along) tunnel = true;
-                }
+                if (!ref) break;
+                if (placeOf(*ref) == Place::Through) tunnel = true;
+                // Through the aimed-at part, with no touch of its ragdoll by then.
+                if (target && !touch.touched)
+                    for (size_t i = 0; i < bodies.size(); ++i)
+                        if (crosses(*target, before[i], bodies[i]->position())) {
+                            tunnel = true;
+                            if (std::getenv("TUNNEL_DEBUG"))
+                                std::fprintf(stderr, "%s frame %d: %s (%s) from %.2f,%.2f to %.2f,%.2f v=%.1f through %s of %s; target at %.2f,%.2f\n",
+                                             kind.name, f, bodies[i]->gameObject().name().c_str(), bodies[i]->gameObject().parent() ? bodies[i]->gameObject().parent()->name().c_str() : "-",
+                                             before[i].x, before[i].y, bodies[i]->position().x, bodies[i]->position().y,
+                                             std::sqrt(bodies[i]->velocity().x * bodies[i]->velocity().x + bodies[i]->velocity().y * bodies[i]->velocity().y),
+                                             part->name().c_str(), part->parent()->name().c_str(), part->position().x, part->position().y);
+                        }
             }
             t.tunnels += tunnel;
+            t.embedded += !tunnel && ref && placeOf(*ref) == Place::Embedded;
             if (ref) box.scene().destroy(ref.get());
         }
-        std::printf("%s: walls %d/%d floor %d/%d bodies %d/%d tunnelled\n", kind.name, walls.tunnels, walls.shots,
-                    floor.tunnels, floor.shots, bodies.tunnels, bodies.shots);
+        std::printf("%s: walls %d/%d floor %d/%d bodies %d/%d tunnelled; left pressed into a wall or the floor %d\n",
+                    kind.name, walls.tunnels, walls.shots, floor.tunnels, floor.shots, bodies.tunnels, bodies.shots,
+                    walls.embedded + floor.embedded + bodies.embedded);
         total += walls.tunnels + floor.tunnels + bodies.tunnels;
     }
     std::printf("tunnels=%d\n", total);
