@@ -275,17 +275,17 @@ public:
             auto clip = std::make_shared<eng::AudioClip>();
             clip->name = e.name;
             clip->sampleRate = kRate;
-            clip->make = [make = e.make] {
+            clip->samples.makeLater([make = e.make] {
                 Samples s = make();
                 normalize(s, kPeak);
                 return s;
-            };
+            });
             if (clips_.emplace(e.name, clip).second) order.push_back(std::move(clip));
         }
         worker_ = std::thread([order = std::move(order), this] {
             for (const auto& c : order) {
                 if (stop_) return;
-                c->pcm();
+                c->samples.get();
             }
         });
     }

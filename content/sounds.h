@@ -1,6 +1,6 @@
 // The game's sounds, synthesized once in the background from start-up (there are no sound
-// files); a clip is there at once with its name, and its samples (AudioClip::pcm) as soon as
-// they are made. Clips are
+// files); a clip is there at once with its name, and its samples as soon as they are made (a
+// read before then makes them, see eng::Samples). Clips are
 // looked up by name; an unknown name gives an empty clip rather than null, so a missing sound
 // is silence, never a crash.
 //

@@ -4,11 +4,11 @@
 
 namespace eng {
 
-const std::vector<float>& AudioClip::pcm() const {
+const std::vector<float>& Samples::get() const {
     std::call_once(made_, [this] {
-        if (make) samples = make();
+        if (recipe_) data_ = recipe_();
     });
-    return samples;
+    return data_;
 }
 
 void RecordingMixer::play(uint64_t key, const ClipPtr& clip, float volume) {

@@ -10,20 +10,38 @@
 
 namespace eng {
 
+// A clip's samples, mono, -1..1: given at once, or made from a recipe the first time anyone
+// reads them (once, whichever thread asks first; another asker waits for it).
+class Samples {
+public:
+    void assign(size_t n, float v) { data_.assign(n, v); }
+    Samples& operator=(std::vector<float> v) {
+        data_ = std::move(v);
+        return *this;
+    }
+    // Made when first read; until then the clip can be handed around freely.
+    void makeLater(std::function<std::vector<float>()> recipe) { recipe_ = std::move(recipe); }
+
+    const std::vector<float>& get() const;
+    bool empty() const { return get().empty(); }
+    size_t size() const { return get().size(); }
+    const float* data() const { return get().data(); }
+    float operator[](size_t i) const { return get()[i]; }
+    float back() const { return get().back(); }
+    std::vector<float>::const_iterator begin() const { return get().begin(); }
+    std::vector<float>::const_iterator end() const { return get().end(); }
+
+private:
+    mutable std::vector<float> data_;
+    std::function<std::vector<float>()> recipe_;
+    mutable std::once_flag made_;
+};
+
 struct AudioClip {
     std::string name;
     int sampleRate = 44100;
-    // Mono, -1..1. A clip that is worked out later has `make` instead and leaves this empty
-    // until pcm() has run it.
-    mutable std::vector<float> samples;
-    std::function<std::vector<float>()> make;
-    // The samples, made on the first call if the clip has `make` (once, whichever thread asks
-    // first; a second asker waits for it).
-    const std::vector<float>& pcm() const;
-    float length() const { return sampleRate > 0 ? float(pcm().size()) / float(sampleRate) : 0; }
-
-private:
-    mutable std::once_flag made_;
+    Samples samples;
+    float length() const { return sampleRate > 0 ? float(samples.size()) / float(sampleRate) : 0; }
 };
 using ClipPtr = std::shared_ptr<const AudioClip>;
 

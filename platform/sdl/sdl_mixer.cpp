@@ -39,7 +39,7 @@ SdlMixer::~SdlMixer() {
 Mix_Chunk* SdlMixer::chunkFor(const eng::ClipPtr& clip) {
     auto it = cache_.find(clip.get());
     if (it != cache_.end()) return it->second.chunk.get();
-    const std::vector<float>& samples = clip->pcm();
+    const std::vector<float>& samples = clip->samples.get();
     if (samples.empty() || clip->sampleRate <= 0) return nullptr;
 
     SDL_AudioCVT cvt;

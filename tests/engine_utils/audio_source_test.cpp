@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
+#include <vector>
+
 #include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/game_object.h"
@@ -52,6 +56,30 @@ TEST(AudioSource, WithoutAMixerPlayingIsSilent) {
     a->playClip(clipNamed("cry1"));
     a->stop();
     SUCCEED();
+}
+
+}  // namespace
+
+namespace {
+
+// A clip handed out before its samples exist: they are made once, by whoever reads first, and
+// every reader (on any thread) sees the same samples.
+TEST(AudioClip, SamplesMadeLaterAreMadeOnceForEveryReader) {
+    auto c = std::make_shared<eng::AudioClip>();
+    c->name = "late";
+    std::atomic<int> made{0};
+    c->samples.makeLater([&] {
+        ++made;
+        return std::vector<float>(4410, 0.25f);
+    });
+    EXPECT_EQ(made, 0) << "nothing is made before it is read";
+    std::vector<std::thread> readers;
+    std::atomic<size_t> seen{0};
+    for (int i = 0; i < 4; ++i) readers.emplace_back([&] { seen += c->samples.size(); });
+    for (auto& t : readers) t.join();
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(seen, 4u * 4410u);
+    EXPECT_FLOAT_EQ(c->length(), 0.1f);
 }
 
 }  // namespace

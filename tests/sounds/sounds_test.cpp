@@ -9,7 +9,7 @@ namespace {
 
 float peakOf(const eng::AudioClip& c) {
     float m = 0;
-    for (float v : c.pcm()) m = std::max(m, std::fabs(v));
+    for (float v : c.samples) m = std::max(m, std::fabs(v));
     return m;
 }
 
@@ -17,15 +17,14 @@ float peakOf(const eng::AudioClip& c) {
 // (a rough brightness). Two sounds that share it would be hard to tell apart.
 std::vector<float> fingerprint(const eng::AudioClip& c) {
     std::vector<float> f;
-    const std::vector<float>& samples = c.pcm();
-    const size_t n = samples.size(), part = n / 10;
+    const size_t n = c.samples.size(), part = n / 10;
     size_t crossings = 0;
     for (size_t k = 0; k < 10; ++k) {
         double e = 0;
-        for (size_t i = k * part; i < (k + 1) * part; ++i) e += double(samples[i]) * samples[i];
+        for (size_t i = k * part; i < (k + 1) * part; ++i) e += double(c.samples[i]) * c.samples[i];
         f.push_back(float(std::sqrt(e / double(part))));
     }
-    for (size_t i = 1; i < n; ++i) crossings += (samples[i - 1] < 0) != (samples[i] < 0);
+    for (size_t i = 1; i < n; ++i) crossings += (c.samples[i - 1] < 0) != (c.samples[i] < 0);
     f.push_back(float(crossings) / float(n) * 10);
     f.push_back(c.length());
     return f;
@@ -47,9 +46,9 @@ TEST(Sounds, EveryListedSoundIsAUsableClip) {
         float peak = peakOf(*c);
         EXPECT_LT(peak, 1.0f);
         EXPECT_GT(peak, 0.5f);
-        EXPECT_TRUE(std::all_of(c->pcm().begin(), c->pcm().end(), [](float v) { return std::isfinite(v); }));
+        EXPECT_TRUE(std::all_of(c->samples.begin(), c->samples.end(), [](float v) { return std::isfinite(v); }));
         // Starts and ends quietly enough not to click when cut in or off.
-        EXPECT_LT(std::fabs(c->pcm().back()), 0.05f);
+        EXPECT_LT(std::fabs(c->samples.back()), 0.05f);
         EXPECT_EQ(content::sound(name), c) << "made once and shared";
     }
 }
@@ -74,7 +73,7 @@ TEST(Sounds, TheTwoCriesAreOneHighAndShortOneLowAndLong) {
 TEST(Sounds, UnknownNameIsSilenceNotNull) {
     eng::ClipPtr c = content::sound("no such sound");
     ASSERT_TRUE(c);
-    EXPECT_TRUE(c->pcm().empty());
+    EXPECT_TRUE(c->samples.empty());
     EXPECT_EQ(c->length(), 0);
 }
 
