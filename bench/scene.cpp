@@ -4,7 +4,8 @@
 //   ragdolls=N pile=standing|collapsed items=M ms_per_frame=... physics=... box2d=... toi=...
 //   events=... behaviours=... pointer=... draw_list=... own_share=... swept_steps=... peak_mb=...
 // all in ms per frame; box2d is the time inside Box2D's step (toi the continuous part of it),
-// own_share the engine's time around Box2D in the frame (drawing apart) as a share of Box2D's. With --window, also the
+// own_share the engine's time around Box2D and the behaviours in the frame (drawing apart) as a
+// share of Box2D's. With --window, also the
 // render call and the present of a real window (render=... present=... draw_calls=...).
 // With --compare, the same world exported and stepped on raw Box2D: raw_ms=... ratio=...
 //
@@ -147,8 +148,9 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
         if (auto* rb = o->get<eng::RigidBody>()) awake += rb->isAwake();
     const double k = 1.0 / a.frames;
     double box2d = t.box2d * k;
-    // The engine's own work: the frame (drawing apart) less the time inside Box2D.
-    double own = frameMs * k - box2d;
+    // The engine's own work: the frame (drawing apart) less the time inside Box2D and in the
+    // game's behaviours.
+    double own = frameMs * k - box2d - t.behaviours * k;
     std::printf("ragdolls=%d pile=%s items=%d ms_per_frame=%.3f physics=%.3f box2d=%.3f toi=%.3f events=%.3f "
                 "behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld awake=%d sprites=%zu",
                 n, collapsed ? "collapsed" : "standing", items, total * k, t.physics * k, box2d, t.sweep * k,

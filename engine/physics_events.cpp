@@ -200,8 +200,7 @@ void PhysicsWorld::collectStays() {
             b2Contact* c = edge->contact;
             b2Fixture* fa = c->GetFixtureA();
             b2Fixture* fb = c->GetFixtureB();
-            // A pair asleep has nothing new to tell.
-            if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake()) continue;
+            // A pair asleep still touches: a candle under a sleeping figure keeps burning it.
             if (!c->IsTouching() || !c->IsEnabled()) continue;
             if (fa->IsSensor() || fb->IsSensor()) continue;
             ColliderState* a = stateOf(fa);

@@ -17,9 +17,12 @@ namespace {
 
 // A body with no shapes still needs some inertia to turn at all.
 constexpr float kBareInertiaPerKg = 0.01f;
-// A body is swept when a step would carry it further than this share of its thinnest shape:
-// below that, the solver always sees it overlap what it runs into before it can pass through.
+// A body is swept when a step would carry it further than this share of its thinnest shape
+// (below that, the solver always sees it overlap what it runs into before it can pass through)
+// and further than a fifth of a unit (10 units a second at 50 steps): a pile that shuffles
+// about, or a figure that drops onto a candle, is left to the solver.
 constexpr float kFastShare = 0.25f;
+constexpr float kSlowTravel = 0.2f;
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
@@ -289,32 +292,37 @@ bool PhysicsWorld::markFastBodies(float dt) {
                 if (b->GetInertia() > 0) w += dt * s->torque / b->GetInertia();
             }
             float travel = dt * (v.Length() + std::fabs(w) * s->reach);
-            fast = travel > kFastShare * s->thickness;
+            fast = travel > kFastShare * s->thickness && travel > kSlowTravel;
         }
         bool bullet = fast || s->owner->bullet_;
         if (b->IsBullet() != bullet) b->SetBullet(bullet);
         if (fast) fastScratch_.push_back(b);
     }
     // What is jointed to a fast body is dragged along within the step (a ragdoll fired by its
-    // head): swept too.
-    for (size_t i = 0; i < fastScratch_.size(); ++i)
-        for (b2JointEdge* j = fastScratch_[i]->GetJointList(); j; j = j->next) {
-            b2Body* other = j->other;
-            if (other->GetType() != b2_dynamicBody || other->IsBullet() || !continuous_) continue;
-            other->SetBullet(true);
-            other->SetAwake(true);
-            fastScratch_.push_back(other);
-        }
+    // head) without being fast itself yet: the pass runs, and sweeps it against walls and the
+    // floor as Box2D sweeps every body it runs for.
     stats_.fastBodies = int(fastScratch_.size());
     return stats_.fastBodies > 0;
 }
 
 // Called after the ordinary solve, before the sweep: a touching contact between two bodies
 // that are not swept is the solver's business, and leaving it in would make the sweep rescan
-// the whole pile for every impact. Switched back on after the step.
+// the whole pile for every impact. So is one of a swept body that the solve has stopped from
+// going further in (a spinning figure rolling over the pile): only a swept body still closing
+// in stays. Switched back on after the step.
 void PhysicsWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
     if (!keepRestingOut_ || !contact->IsEnabled()) return;
-    if (contact->GetFixtureA()->GetBody()->IsBullet() || contact->GetFixtureB()->GetBody()->IsBullet()) return;
+    b2Body* a = contact->GetFixtureA()->GetBody();
+    b2Body* b = contact->GetFixtureB()->GetBody();
+    if (a->IsBullet() || b->IsBullet()) {
+        b2WorldManifold m;
+        contact->GetWorldManifold(&m);
+        int n = contact->GetManifold()->pointCount;
+        for (int i = 0; i < n; ++i) {
+            b2Vec2 rel = b->GetLinearVelocityFromWorldPoint(m.points[i]) - a->GetLinearVelocityFromWorldPoint(m.points[i]);
+            if (-b2Dot(rel, m.normal) * stepDt_ > b2_linearSlop) return;  // still closing in
+        }
+    }
     contact->SetEnabled(false);
     restingOff_.push_back(contact);
 }
@@ -646,6 +654,7 @@ void PhysicsWorld::step(float dt) {
     bool sweep = markFastBodies(dt) || (continuous_ && sweepEveryStep_);
     world_->SetContinuousPhysics(sweep);
     keepRestingOut_ = sweep && !restingInSweep_;
+    stepDt_ = dt;
     stats_.swept = sweep;
     auto t0 = std::chrono::steady_clock::now();
     world_->Step(dt, kVelocityIterations, kPositionIterations);

@@ -245,6 +245,7 @@ private:
     bool continuous_ = true;
     bool sweepEveryStep_ = false, restingInSweep_ = false;
     bool keepRestingOut_ = false;             // this step's continuous pass skips resting contacts
+    float stepDt_ = 0;
     std::vector<b2Contact*> restingOff_;      // contacts switched off for the pass
     std::vector<BodyState*> forced_;          // bodies with a force for the coming step
     std::vector<b2Body*> fastScratch_;        // bodies swept this step

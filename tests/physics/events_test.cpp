@@ -15,21 +15,10 @@ TEST(Events, EnterOnceThenStayEveryStepWhileTouching) {
     EXPECT_EQ(log.events[0].other, "floor");
     EXPECT_EQ(log.events[0].points, 2u) << "a box flat on the floor touches at two points";
     const long landed = log.events[0].frame;
-    ASSERT_GT(log.count("stay"), 10u);
-    for (size_t i = 1; i < log.events.size(); ++i) EXPECT_EQ(log.events[i].frame, landed + long(i)) << "one stay per step after the enter";
+    ASSERT_EQ(log.count("stay"), size_t(60 - landed)) << "one stay per step after the enter";
+    for (size_t i = 1; i < log.events.size(); ++i) EXPECT_EQ(log.events[i].frame, landed + long(i));
     EXPECT_EQ(floorLog.count("enter"), 1u) << "both sides are told";
     EXPECT_EQ(floorLog.events[0].other, "box");
-
-    // At rest the box falls asleep, and a contact asleep has nothing to tell; woken, it goes on.
-    w.steps(60);
-    ASSERT_FALSE(box.isAwake());
-    log.events.clear();
-    w.steps(10);
-    EXPECT_TRUE(log.events.empty());
-    box.wakeUp();
-    w.steps(3);
-    EXPECT_EQ(log.count("stay"), 3u);
-    EXPECT_EQ(log.count("enter"), 0u);
 
     // Lifted away, the stays stop; landing again is a new enter.
     box.gameObject().setPosition(Vec2{0, 3});
