@@ -7,7 +7,8 @@
 // own_share the engine's time around Box2D and the behaviours in the frame (drawing apart) as a
 // share of Box2D's. With --window, also the
 // render call and the present of a real window (render=... present=... draw_calls=...).
-// With --compare, the same world exported and stepped on raw Box2D: raw_ms=... ratio=...
+// With --compare, the same world exported and stepped on raw Box2D: raw_ms=... and ratio=... (of
+// the frame without drawing to it).
 //
 // usage: bench_scene [--sizes 10,25,50,100,200,400] [--items 100] [--settle 10] [--frames 120]
 //                    [--pile standing|collapsed|both] [--window] [--compare] [--fire BULLETS_A_SECOND]
@@ -171,7 +172,8 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
             auto t0 = std::chrono::steady_clock::now();
             for (int s = 0; s < steps; ++s) raw.step(scene.clock().fixedDeltaTime());
             double rawMs = bench::msSince(t0) * k;
-            std::printf(" raw_ms=%.3f ratio=%.3f", rawMs, rawMs > 0 ? total * k / rawMs : 0.0);
+            // The frame without drawing against Box2D alone.
+            std::printf(" raw_ms=%.3f ratio=%.3f", rawMs, rawMs > 0 ? frameMs * k / rawMs : 0.0);
         }
     }
     std::printf(" peak_mb=%.1f\n", double(bench::peakKb()) / 1024.0);

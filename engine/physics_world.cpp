@@ -298,9 +298,27 @@ bool PhysicsWorld::markFastBodies(float dt) {
         if (b->IsBullet() != bullet) b->SetBullet(bullet);
         if (fast) fastScratch_.push_back(b);
     }
-    // What is jointed to a fast body is dragged along within the step (a ragdoll fired by its
-    // head) without being fast itself yet: the pass runs, and sweeps it against walls and the
-    // floor as Box2D sweeps every body it runs for.
+    // A body pushed hard drags what is jointed to it along within the step (a ragdoll fired
+    // by its head) before any of that is fast itself: swept with it. Bodies that are fast
+    // without a push (a figure tumbling) leave their partners to the pass against walls.
+    for (size_t i = 0; i < fastScratch_.size(); ++i) {
+        auto* s = reinterpret_cast<BodyState*>(fastScratch_[i]->GetUserData().pointer);
+        if (!s || !s->forced) continue;
+        for (b2JointEdge* j = fastScratch_[i]->GetJointList(); j; j = j->next) {
+            b2Body* other = j->other;
+            auto* os = reinterpret_cast<BodyState*>(other->GetUserData().pointer);
+            if (other->GetType() != b2_dynamicBody || other->IsBullet() || !os) continue;
+            other->SetBullet(true);
+            other->SetAwake(true);
+            if (!os->forced) {  // and on through the figure
+                os->forced = true;
+                os->force.SetZero();
+                os->torque = 0;
+                forced_.push_back(os);
+            }
+            fastScratch_.push_back(other);
+        }
+    }
     stats_.fastBodies = int(fastScratch_.size());
     return stats_.fastBodies > 0;
 }

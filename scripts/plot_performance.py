@@ -5,7 +5,8 @@ usage: build/release/bench_scene --compare > scene.txt
        python3 scripts/plot_performance.py scene.txt docs/performance.svg
 
 Milliseconds per frame against ragdolls, for the standing and the collapsed pile, this build
-(solid) and the same world stepped on Box2D alone (dashed), with the 60 frames a second line.
+(solid; the frame without building the draw list) and the same world stepped on Box2D alone
+(dashed), with the 60 frames a second line.
 """
 import math
 import sys
@@ -30,9 +31,11 @@ def main():
     series = {}
     for r in runs:
         n = int(r["ragdolls"])
-        for key, label in (("ms_per_frame", "this build"), ("raw_ms", "Box2D alone")):
-            if key in r:
-                series.setdefault((r["pile"], label), []).append((n, float(r[key])))
+        # The frame without building the draw list, which Box2D alone does not do.
+        ours = float(r["ms_per_frame"]) - float(r.get("draw_list", 0))
+        series.setdefault((r["pile"], "this build"), []).append((n, ours))
+        if "raw_ms" in r:
+            series.setdefault((r["pile"], "Box2D alone"), []).append((n, float(r["raw_ms"])))
     xmin = min(n for pts in series.values() for n, _ in pts)
     xmax = max(n for pts in series.values() for n, _ in pts)
     ymax = max(max(v for pts in series.values() for _, v in pts), 16.7) * 1.1
