@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <system_error>
 #include <thread>
 
 #include "content/sound_list.h"
@@ -282,12 +283,19 @@ public:
             });
             if (clips_.emplace(e.name, clip).second) order.push_back(std::move(clip));
         }
-        worker_ = std::thread([order = std::move(order), this] {
-            for (const auto& c : order) {
-                if (stop_) return;
-                c->samples.get();
-            }
-        });
+#if !defined(__EMSCRIPTEN__) || defined(__EMSCRIPTEN_PTHREADS__)
+        // Where there are no threads (a browser build without them), each clip is made when
+        // it is first played.
+        try {
+            worker_ = std::thread([order = std::move(order), this] {
+                for (const auto& c : order) {
+                    if (stop_) return;
+                    c->samples.get();
+                }
+            });
+        } catch (const std::system_error&) {
+        }
+#endif
     }
     ~Catalogue() {
         stop_ = true;
