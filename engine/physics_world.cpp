@@ -23,6 +23,9 @@ constexpr float kBareInertiaPerKg = 0.01f;
 // about, or a figure that drops onto a candle, is left to the solver.
 constexpr float kFastShare = 0.25f;
 constexpr float kSlowTravel = 0.2f;
+// Two touching bodies moving less than this against each other in a step are at rest for the
+// sweep.
+constexpr float kRestingTravel = 0.04f;
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
@@ -323,24 +326,17 @@ bool PhysicsWorld::markFastBodies(float dt) {
     return stats_.fastBodies > 0;
 }
 
-// Called after the ordinary solve, before the sweep: a touching contact between two bodies
-// that are not swept is the solver's business, and leaving it in would make the sweep rescan
-// the whole pile for every impact. So is one of a swept body that the solve has stopped from
-// going further in (a spinning figure rolling over the pile): only a swept body still closing
-// in stays. Switched back on after the step.
+// Called after the ordinary solve, before the sweep: a touching contact whose two bodies the
+// solve has left (all but) at rest against each other is the solver's business, and leaving it
+// in would make the sweep rescan the whole pile for every impact. One whose bodies still move
+// against each other — a figure slammed by a cannon shot into a wall — stays, so the sweep
+// catches it. Switched back on after the step.
 void PhysicsWorld::PostSolve(b2Contact* contact, const b2ContactImpulse*) {
     if (!keepRestingOut_ || !contact->IsEnabled()) return;
-    b2Body* a = contact->GetFixtureA()->GetBody();
-    b2Body* b = contact->GetFixtureB()->GetBody();
-    if (a->IsBullet() || b->IsBullet()) {
-        b2WorldManifold m;
-        contact->GetWorldManifold(&m);
-        int n = contact->GetManifold()->pointCount;
-        for (int i = 0; i < n; ++i) {
-            b2Vec2 rel = b->GetLinearVelocityFromWorldPoint(m.points[i]) - a->GetLinearVelocityFromWorldPoint(m.points[i]);
-            if (-b2Dot(rel, m.normal) * stepDt_ > b2_linearSlop) return;  // still closing in
-        }
-    }
+    const b2Body* a = contact->GetFixtureA()->GetBody();
+    const b2Body* b = contact->GetFixtureB()->GetBody();
+    b2Vec2 rel = b->GetLinearVelocity() - a->GetLinearVelocity();
+    if (rel.LengthSquared() * stepDt_ * stepDt_ > kRestingTravel * kRestingTravel) return;
     contact->SetEnabled(false);
     restingOff_.push_back(contact);
 }
