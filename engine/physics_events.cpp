@@ -143,10 +143,8 @@ uint8_t PhysicsWorld::listensOf(ColliderState& s) {
 }
 
 // A hook that turned out to be the base's: the same holds for every behaviour of that class.
-void PhysicsWorld::learnQuiet(Behaviour& b, uint8_t before) {
-    uint8_t& known = quietTypes_[&typeid(b)];
-    known |= b.quietHooks();
-    (void)before;
+void PhysicsWorld::learnQuiet(Behaviour& b) {
+    quietTypes_[&typeid(b)] |= b.quietHooks();
     ++quietEpoch_;
 }
 
@@ -260,7 +258,7 @@ void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
         if (quiet & hook) continue;
         if (e.sensor) {
             r->onTriggerEnter(*other);
-            if (r->quietHooks() != quiet) learnQuiet(*r, quiet);
+            if (r->quietHooks() != quiet) learnQuiet(*r);
             continue;
         }
         if (!e.pointsKnown) resolvePoints(e);
@@ -278,7 +276,7 @@ void PhysicsWorld::deliverSide(Contact& e, bool stay, bool sideA) {
             r->onCollisionStay(col);
         else
             r->onCollisionEnter(col);
-        if (r->quietHooks() != quiet) learnQuiet(*r, quiet);
+        if (r->quietHooks() != quiet) learnQuiet(*r);
     }
 }
 

@@ -191,7 +191,7 @@ private:
     void listStays(ColliderState& s);
     const std::vector<Behaviour*>& receiversOf(ColliderState& s);
     uint8_t listensOf(ColliderState& s);
-    void learnQuiet(Behaviour& b, uint8_t before);
+    void learnQuiet(Behaviour& b);
     void EndContact(b2Contact* contact) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     bool markFastBodies(float dt);
