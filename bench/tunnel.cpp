@@ -19,13 +19,15 @@
 
 #include "bench/sandbox_world.h"
 #include "content/backgrounds.h"
+#include "content/sandbox_room.h"
 #include "engine/render.h"
 
 namespace {
 
-constexpr float kWallInside = 44;  // the sandbox's walls start here on either side
-constexpr float kWallThickness = 2;
+constexpr float kWallInside = content::room::kWallX;  // the walls' inner faces, either side
+constexpr float kWallThickness = content::room::kWallThickness;
 constexpr float kFloorThickness = 4;
+constexpr float kCeiling = content::room::kCeilingY;
 constexpr float kBulletForce = 1500;
 constexpr float kCannonForce = 100000;
 constexpr float kThrowSpeed = 25;
@@ -155,10 +157,10 @@ int main(int argc, char** argv) {
             eng::GameObject* part = nullptr;
             if (aim == 0) {
                 float side = s % 2 ? 1.0f : -1.0f;
-                from = {side * pick.range(20.0f, 38.0f), pick.range(2.0f, 20.0f)};
+                from = {side * pick.range(kWallInside - 24, kWallInside - 6), pick.range(2.0f, kCeiling - 3)};
                 to = {side * (kWallInside + 1), from.y + pick.range(-3.0f, 3.0f)};
             } else if (aim == 1) {
-                from = {pick.range(-38.0f, 38.0f), pick.range(8.0f, 25.0f)};
+                from = {pick.range(6 - kWallInside, kWallInside - 6), pick.range(8.0f, kCeiling - 2)};
                 to = {from.x + pick.range(-6.0f, 6.0f), content::kGroundTop - 1};
             } else {
                 if (pile.empty()) continue;
