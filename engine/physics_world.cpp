@@ -25,7 +25,7 @@ constexpr float kFastShare = 0.25f;
 constexpr float kSlowTravel = 0.2f;
 // Two touching bodies moving less than this against each other in a step are at rest for the
 // sweep.
-constexpr float kRestingTravel = 0.04f;
+constexpr float kRestingTravel = 0.1f;
 
 b2BodyType toB2(BodyType t) {
     switch (t) {
