@@ -176,7 +176,8 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
             std::printf(" raw_ms=%.3f ratio=%.3f", rawMs, rawMs > 0 ? frameMs * k / rawMs : 0.0);
         }
     }
-    std::printf(" peak_mb=%.1f\n", double(bench::peakKb()) / 1024.0);
+    // An explosion in the scene means slow motion and four times the steps a frame.
+    std::printf(" steps_per_frame=%.2f peak_mb=%.1f\n", double(t.steps) * k, double(bench::peakKb()) / 1024.0);
     std::fflush(stdout);
 }
 
