@@ -12,7 +12,7 @@
 #include "items/Bat.h"
 #include "items/Duh.h"
 #include "items/creature_flight.h"
-#include "platform/sdl/video.h"
+#include "tests/support/picture.h"
 #include "tests/items/cannon_helpers.h"
 #include "world/rope_tool.h"
 
@@ -24,18 +24,13 @@ namespace {
 class Film {
 public:
     explicit Film(std::string run) : run_(std::move(run)) {
-        vo_.offscreen = true;
-        video_ = platform::Video::open(vo_, &why_);
         const char* dir = std::getenv("ITEMS_PICTURES");
         dir_ = dir ? dir : "/tmp";
     }
-    bool ok() const { return video_ != nullptr; }
-    const std::string& why() const { return why_; }
+    bool ok() const { return picture_.ok(); }
+    const std::string& why() const { return picture_.why(); }
     void shoot(Scenario& s, int frame) {
-        eng::DrawList list;
-        s.game().draw(list);
-        video_->render(list);
-        EXPECT_TRUE(video_->savePng(dir_ + "/" + run_ + "-" + std::to_string(frame) + ".png", &why_)) << why_;
+        EXPECT_TRUE(picture_.save(s, dir_ + "/" + run_ + "-" + std::to_string(frame) + ".png")) << picture_.why();
     }
     // `frames` frames, a picture every `every`.
     void roll(Scenario& s, int frames, int every) {
@@ -46,10 +41,8 @@ public:
     }
 
 private:
-    platform::SdlLibrary sdl_;
-    platform::Video::Options vo_;
-    std::unique_ptr<platform::Video> video_;
-    std::string why_, run_, dir_;
+    Picture picture_;
+    std::string run_, dir_;
 };
 
 ScenarioOptions background(int bg) {

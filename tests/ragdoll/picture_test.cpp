@@ -5,7 +5,7 @@
 
 #include <cstdlib>
 
-#include "platform/sdl/video.h"
+#include "tests/support/picture.h"
 #include "tests/ragdoll/ragdoll_helpers.h"
 
 using namespace ragdoll_test;
@@ -34,17 +34,9 @@ TEST(Docs, DISABLED_Picture) {
         stickOf(fallen).createKrv(stickOf(fallen).part(i)->position().xy());
     s.step(12);
 
-    platform::SdlLibrary sdl;
-    platform::Video::Options vo;
-    vo.offscreen = true;
-    std::string why;
-    auto video = platform::Video::open(vo, &why);
-    ASSERT_TRUE(video) << why;
-    eng::DrawList list;
-    s.game().draw(list);
-    video->render(list);
+    Picture picture;
     const char* path = std::getenv("RAGDOLL_PICTURE");
-    ASSERT_TRUE(video->savePng(path ? path : "/tmp/ragdolls.png", &why)) << why;
+    ASSERT_TRUE(picture.save(s, path ? path : "/tmp/ragdolls.png")) << picture.why();
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/sdl/video.h"
+#include "tests/support/picture.h"
 #include "tools/buttonGlobalGO.h"
 #include "tests/weapons/weapons_helpers.h"
 
@@ -15,17 +15,9 @@ using namespace weapons_test;
 namespace {
 
 void save(Scenario& s, const std::string& file) {
-    platform::SdlLibrary sdl;
-    platform::Video::Options vo;
-    vo.offscreen = true;
-    std::string why;
-    auto video = platform::Video::open(vo, &why);
-    ASSERT_TRUE(video) << why;
-    eng::DrawList list;
-    s.game().draw(list);
-    video->render(list);
+    Picture picture;
     const char* dir = std::getenv("WEAPON_PICTURES");
-    ASSERT_TRUE(video->savePng(std::string(dir ? dir : "/tmp") + "/" + file, &why)) << why;
+    ASSERT_TRUE(picture.save(s, std::string(dir ? dir : "/tmp") + "/" + file)) << picture.why();
 }
 
 // A held rifle firing at a ragdoll; behind it a ragdoll with a pistol in its hand shoots too.
