@@ -92,7 +92,8 @@ void ScriptRecorder::frame(float unscaledDt) {
 void ScriptRecorder::flush() {
     if (frames_ == 0) return;
     std::string text = "step " + std::to_string(frames_);
-    if (std::memcmp(&frameTime_, &fixedFrame_, sizeof frameTime_) != 0) text += " " + scriptNumber(frameTime_);
+    // Two appends, not " " + ...: GCC 12 at -O3 warns of a false overlap (-Wrestrict) in that operator+.
+    if (std::memcmp(&frameTime_, &fixedFrame_, sizeof frameTime_) != 0) (text += ' ') += scriptNumber(frameTime_);
     frames_ = 0;
     write_(text + "\n");
 }
