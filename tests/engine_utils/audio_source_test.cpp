@@ -48,14 +48,24 @@ TEST(AudioSource, PlaysGoToTheMixerKeyedBySource) {
     EXPECT_EQ(mixer.count("gunshot"), 0u);
 }
 
-TEST(AudioSource, WithoutAMixerPlayingIsSilent) {
+// A game without sound (no device, a headless run) plays into nothing; a source used then is
+// not left in some state of its own, and plays as usual once there is a mixer again.
+TEST(AudioSource, WithoutAMixerPlaysNothingAndPlaysOnceThereIsOne) {
     eng::Services services;
     eng::AudioSource* a = nullptr;
     eng::Game game(services, {[&](eng::Scene& s) { a = &s.create("A").add<eng::AudioSource>(); }}, 1);
     game.loadSceneNow(0);
     a->playClip(clipNamed("cry1"));
     a->stop();
-    SUCCEED();
+    game.frame(1.0f / 60);
+
+    eng::RecordingMixer mixer;
+    services.mixer = &mixer;
+    EXPECT_TRUE(mixer.plays.empty()) << "nothing played into no mixer is kept for a later one";
+    a->play();
+    ASSERT_EQ(mixer.plays.size(), 1u);
+    EXPECT_EQ(mixer.plays[0].clip, "cry1") << "the clip given while silent is the one played";
+    EXPECT_EQ(mixer.plays[0].key, a->id());
 }
 
 }  // namespace
