@@ -11,26 +11,14 @@
 #include "engine/scene.h"
 #include "ragdoll/stick.h"
 #include "ragdoll/stickPress.h"
-#include "tests/support/scenario.h"
+#include "tests/support/helpers.h"
 #include "world/display.h"
 
 namespace blast_test {
 
-constexpr float kFloorY = -5.6f;       // just above the floor: where small things come to rest
-constexpr int kSettleFrames = 120;     // a fall from spawn height to rest
+using namespace support;
 
-inline game::stick& stickOf(eng::GameObject* root) {
-    game::stick* s = root ? root->get<game::stick>() : nullptr;
-    if (!s) throw std::runtime_error("not a ragdoll");
-    return *s;
-}
-
-// A ragdoll of this kind standing on the floor at x.
-inline eng::GameObject* standing(Scenario& s, const std::string& kind, float x) {
-    eng::GameObject* r = s.spawn(kind, {x, 1.5f});
-    s.step(kSettleFrames);
-    return r;
-}
+constexpr float kFloorY = -5.6f;  // just above the floor: where small things come to rest
 
 // A thing dropped onto the floor at x and come to rest.
 inline eng::GameObject* lying(Scenario& s, const std::string& name, float x) {
@@ -43,19 +31,6 @@ inline eng::GameObject* lying(Scenario& s, const std::string& name, float x) {
 inline void arm(Scenario& s, eng::GameObject* thing) {
     s.touchDown(thing->position().xy());
     s.release();
-}
-
-inline int countCopies(Scenario& s, const std::string& templateName) {
-    int n = 0;
-    for (eng::GameObject* o : s.scene().objects())
-        if (o->name() == templateName + "(Clone)" && !o->destroyScheduled()) ++n;
-    return n;
-}
-
-inline eng::GameObject* firstCopy(Scenario& s, const std::string& templateName) {
-    for (eng::GameObject* o : s.scene().objects())
-        if (o->name() == templateName + "(Clone)") return o;
-    return nullptr;
 }
 
 inline eng::Vec2 torsoVelocity(eng::GameObject* ragdoll) {

@@ -73,7 +73,7 @@ TEST(Blast, BloodIsNeverPushed) {
 
 TEST(Blast, ACollapsedRagdollIsOnlyPushed) {
     Scenario s;
-    eng::GameObject* ragdoll = standing(s, "Stick", 1.5f);
+    eng::GameObject* ragdoll = landed(s, "Stick", 1.5f);
     stickOf(ragdoll).stayOff();
     stickOf(ragdoll).health = -3;
     int bled = 0;
@@ -88,8 +88,8 @@ TEST(Blast, ACollapsedRagdollIsOnlyPushed) {
 
 TEST(Blast, OneCollapseAndOneBleedingPerRagdoll) {
     Scenario s;
-    eng::GameObject* a = standing(s, "Stick2", -1.5f);
-    eng::GameObject* b = standing(s, "Stick3", 1.5f);
+    eng::GameObject* a = landed(s, "Stick2", -1.5f);
+    eng::GameObject* b = landed(s, "Stick3", 1.5f);
     std::map<game::stick*, int> bled;
     auto p = push({0, -5});
     p.bleed = [&](game::stick& r, eng::GameObject&) { ++bled[&r]; };
@@ -103,7 +103,7 @@ TEST(Blast, OneCollapseAndOneBleedingPerRagdoll) {
 
 TEST(Barrel, ALitBarrelGoesOffByItselfAndIsPutOutForGood) {
     Scenario s;
-    eng::GameObject* fourth = standing(s, "Stick4", 2.5f);
+    eng::GameObject* fourth = landed(s, "Stick4", 2.5f);
     eng::GameObject* barrel = lying(s, "bure2", 0);
     eng::Ref<eng::GameObject> barrelRef = barrel;
     // A second collider on it: the clean-up must switch off both.

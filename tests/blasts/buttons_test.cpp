@@ -34,8 +34,8 @@ class EachCharge : public ::testing::TestWithParam<Kind> {};
 TEST_P(EachCharge, SetsOffItsBlastAndDisarms) {
     const Kind& k = GetParam();
     Scenario s;
-    eng::GameObject* plain = standing(s, "Stick", -1.2f);
-    eng::GameObject* fourth = standing(s, "Stick4", 1.2f);
+    eng::GameObject* plain = landed(s, "Stick", -1.2f);
+    eng::GameObject* fourth = landed(s, "Stick4", 1.2f);
     eng::GameObject* charge = lying(s, k.charge, 0);
     eng::Ref<eng::GameObject> chargeRef = charge;
     arm(s, charge);
@@ -112,7 +112,7 @@ TEST(Buttons, APressWithAChargeGoneOrSpentDoesNothing) {
     for (Fate fate : {Fate::Binned, Fate::BlownUpByItsFuse}) {
         SCOPED_TRACE(fate == Fate::Binned ? "binned" : "blown up by its fuse");
         Scenario s;
-        eng::GameObject* ragdoll = standing(s, "Stick", 4);
+        eng::GameObject* ragdoll = landed(s, "Stick", 4);
         eng::GameObject* pumpkin = lying(s, "pumpkin", 0);
         arm(s, pumpkin);
         if (fate == Fate::Binned) {

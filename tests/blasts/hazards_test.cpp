@@ -20,7 +20,7 @@ TEST(Poison, BurstsWhereItLandsOnTheFloorOnly) {
     for (bool onFloor : {true, false}) {
         SCOPED_TRACE(onFloor ? "on the floor" : "on a crate");
         Scenario s;
-        eng::GameObject* ragdoll = standing(s, "Stick4", 2);
+        eng::GameObject* ragdoll = landed(s, "Stick4", 2);
         eng::GameObject* pumpkin = lying(s, "pumpkin", -2);
         if (!onFloor) lying(s, "crate", 0);
         eng::GameObject* flask = s.spawn("poison", {0, -3.5f});
@@ -61,7 +61,7 @@ TEST(Cactus, PushesAlwaysAndHurtsOnlyAStandingRagdoll) {
     for (bool upright : {true, false}) {
         SCOPED_TRACE(upright ? "standing" : "fallen");
         Scenario s;
-        eng::GameObject* ragdoll = standing(s, "Stick", 0);
+        eng::GameObject* ragdoll = landed(s, "Stick", 0);
         if (!upright) stickOf(ragdoll).stayOff();
         int healthBefore = stickOf(ragdoll).health;
         // Carried into the figure from its right.
@@ -92,7 +92,7 @@ class WeightSpeed : public ::testing::TestWithParam<Hit> {};
 
 TEST_P(WeightSpeed, KnocksDownOnlyAboveFourUpOrDownOrSixSideways) {
     Scenario s;
-    eng::GameObject* ragdoll = standing(s, "Stick", 0);
+    eng::GameObject* ragdoll = landed(s, "Stick", 0);
     eng::GameObject* weight = s.spawn("weight", {8, 20});
     weight->get<eng::RigidBody>()->setVelocity(GetParam().velocity);
     eng::Collision hit;
@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(Weight, WeightSpeed,
 
 TEST(Weight, DroppedOnAHeadKnocksTheRagdollDown) {
     Scenario s;
-    eng::GameObject* ragdoll = standing(s, "Stick", 0);
+    eng::GameObject* ragdoll = landed(s, "Stick", 0);
     eng::Vec2 head = stickOf(ragdoll).part(game::ragdoll::kHeadPart)->position().xy();
     s.spawn("weight", head + eng::Vec2{0, 2.5f});
     s.stepSeconds(1);
@@ -120,7 +120,7 @@ TEST(Weight, DroppedOnAHeadKnocksTheRagdollDown) {
 
 TEST(Weight, AFallenRagdollIsLeftAlone) {
     Scenario s;
-    eng::GameObject* ragdoll = standing(s, "Stick", 0);
+    eng::GameObject* ragdoll = landed(s, "Stick", 0);
     stickOf(ragdoll).stayOff();
     eng::GameObject* weight = s.spawn("weight", {8, 20});
     weight->get<eng::RigidBody>()->setVelocity({0, -10});

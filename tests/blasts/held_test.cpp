@@ -23,7 +23,7 @@ TEST(Held, AThingDestroyedWhileHeldIsNoLongerTheHeldObject) {
 
 TEST(Held, AThingTornFromTheFingerByItsFatherIsLetGoOfToo) {
     Scenario s;
-    eng::GameObject* ragdoll = standing(s, "Stick", 0);
+    eng::GameObject* ragdoll = landed(s, "Stick", 0);
     eng::GameObject* torso = stickOf(ragdoll).part(1);
     s.touchDown(torso->position().xy());
     ASSERT_TRUE(s.disp().pressedInst);

@@ -292,7 +292,7 @@ TEST(Cannon, RefusesWhatIsNotTheHeldRagdoll) {
          false},
         {"a held thing that is no body part",
          [](CannonScene& c) {
-             addThing(c.s, "crateThing");
+             addThing(c.s, "crateThing", "Untagged", kBoxHalf);
              eng::GameObject* t = c.s.spawn("crateThing", {0, -5.5f});
              c.s.step(30);
              c.s.touchDown(t->position().xy());
@@ -302,7 +302,7 @@ TEST(Cannon, RefusesWhatIsNotTheHeldRagdoll) {
          true},
         {"a held thing tagged as a limb that belongs to no ragdoll",
          [](CannonScene& c) {
-             addThing(c.s, "looseLimb", std::string(names::kTagStick));
+             addThing(c.s, "looseLimb", std::string(names::kTagStick), kBoxHalf);
              eng::GameObject* t = c.s.spawn("looseLimb", {0, -5.5f});
              c.s.step(30);
              c.s.touchDown(t->position().xy());

@@ -63,7 +63,7 @@ TEST(Creatures, TheSideWallsTurnThemBack) {
 // Anything but the side walls leaves the bat's way alone: a crate it bumps into, the floor.
 TEST(Creatures, TheBatKeepsItsWayThroughAnythingElse) {
     Scenario s;
-    addThing(s, "crateThing");
+    addThing(s, "crateThing", "Untagged", kBoxHalf);
     s.spawn("crateThing", {3, kFlightY});
     eng::GameObject* bat = s.spawn(std::string(names::kBat), {0, kFlightY});
     flying<game::Bat>(bat, 1);

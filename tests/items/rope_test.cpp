@@ -18,7 +18,7 @@ struct RopeScene {
     eng::Ref<eng::GameObject> a, b, c, e, f;
 
     RopeScene() {
-        addThing(s, "thing");
+        addThing(s, "thing", "Untagged", kBoxHalf);
         a = s.spawn("thing", {-4, -5.7f});
         b = s.spawn("thing", {-1, -5.7f});
         c = s.spawn("thing", {2, -5.7f});

@@ -1,10 +1,7 @@
-// Not checks: pictures for the docs, each a run of frames. Run with
-//   --gtest_also_run_disabled_tests --gtest_filter=Docs*
-// ITEMS_PICTURES names the folder the frames go to (default /tmp); frame N of the run "ropes"
-// is ropes-N.png.
+// Pictures of ropes, the cannon and the creatures for the docs, each a run of frames: frame N
+// of the run "ropes" is ropes-N.png.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -12,25 +9,23 @@
 #include "items/Bat.h"
 #include "items/Duh.h"
 #include "items/creature_flight.h"
-#include "tests/support/picture.h"
-#include "tests/items/cannon_helpers.h"
+#include "tests/pictures/picture.h"
+#include "tests/support/helpers.h"
+#include "world/names.h"
 #include "world/rope_tool.h"
 
-using namespace cannon_test;
+using namespace support;
 namespace names = game::names;
 
 namespace {
 
 class Film {
 public:
-    explicit Film(std::string run) : run_(std::move(run)) {
-        const char* dir = std::getenv("ITEMS_PICTURES");
-        dir_ = dir ? dir : "/tmp";
-    }
+    explicit Film(std::string run) : run_(std::move(run)) {}
     bool ok() const { return picture_.ok(); }
     const std::string& why() const { return picture_.why(); }
     void shoot(Scenario& s, int frame) {
-        EXPECT_TRUE(picture_.save(s, dir_ + "/" + run_ + "-" + std::to_string(frame) + ".png")) << picture_.why();
+        EXPECT_TRUE(picture_.save(s, run_ + "-" + std::to_string(frame) + ".png")) << picture_.why();
     }
     // `frames` frames, a picture every `every`.
     void roll(Scenario& s, int frames, int every) {
@@ -42,7 +37,7 @@ public:
 
 private:
     Picture picture_;
-    std::string run_, dir_;
+    std::string run_;
 };
 
 ScenarioOptions background(int bg) {
@@ -63,7 +58,7 @@ void placeLimp(eng::GameObject* root, eng::Vec2 head) {
 }
 
 // Two limp ragdolls swing on ropes from a crate held up high; a third hangs from the second.
-TEST(Docs, DISABLED_Ropes) {
+TEST(Items, Ropes) {
     Scenario s(background(1));
     Film film("ropes");
     ASSERT_TRUE(film.ok()) << film.why();
@@ -93,7 +88,7 @@ TEST(Docs, DISABLED_Ropes) {
 }
 
 // A ragdoll dragged into the cannon, the smoke, and the shot.
-TEST(Docs, DISABLED_Cannon) {
+TEST(Items, Cannon) {
     Scenario s(background(1));
     Film film("cannon");
     ASSERT_TRUE(film.ok()) << film.why();
@@ -108,7 +103,7 @@ TEST(Docs, DISABLED_Cannon) {
 }
 
 // The bats and the ghost at night; the ghost passes through a standing ragdoll.
-TEST(Docs, DISABLED_Creatures) {
+TEST(Items, Creatures) {
     Scenario s(background(3));
     Film film("creatures");
     ASSERT_TRUE(film.ok()) << film.why();

@@ -1,4 +1,6 @@
-#include "tests/support/picture.h"
+#include "tests/pictures/picture.h"
+
+#include <cstdlib>
 
 #include "engine/game.h"
 #include "engine/render.h"
@@ -12,10 +14,15 @@ Picture::Picture() {
 
 Picture::~Picture() = default;
 
-bool Picture::save(Scenario& s, const std::string& path) {
+std::string Picture::folder() {
+    const char* dir = std::getenv("PICTURES_DIR");
+    return dir && *dir ? dir : ".";
+}
+
+bool Picture::save(Scenario& s, const std::string& file) {
     if (!video_) return false;
     eng::DrawList list;
     s.game().draw(list);
     video_->render(list);
-    return video_->savePng(path, &why_);
+    return video_->savePng(folder() + "/" + file, &why_);
 }

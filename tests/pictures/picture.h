@@ -1,4 +1,5 @@
-// Pictures of a scenario's frames for the docs, drawn offscreen as a headless run draws them.
+// Pictures of a scenario's frames for the docs, drawn offscreen as a headless run draws them,
+// into the folder PICTURES_DIR names (the current one by default).
 #pragma once
 #include <memory>
 #include <string>
@@ -13,8 +14,10 @@ public:
     ~Picture();
     bool ok() const { return video_ != nullptr; }
     const std::string& why() const { return why_; }
-    // Draws the scenario's current frame and writes it as a PNG; false (and why()) on failure.
-    bool save(Scenario& s, const std::string& path);
+    // Draws the scenario's current frame and writes it as a PNG named `file` in the pictures'
+    // folder; false (and why()) on failure.
+    bool save(Scenario& s, const std::string& file);
+    static std::string folder();
 
 private:
     platform::SdlLibrary sdl_;

@@ -1,18 +1,14 @@
-// Not a check: draws the four kinds, a zombie, a fallen bleeding one and one in a hat into a
-// PNG for the docs. Run with --gtest_also_run_disabled_tests --gtest_filter=*Picture*;
-// RAGDOLL_PICTURE names the file (default /tmp/ragdolls.png).
+// The four kinds, a zombie, a fallen bleeding one and one in a hat, for the docs.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include "tests/pictures/picture.h"
+#include "tests/support/helpers.h"
 
-#include "tests/support/picture.h"
-#include "tests/ragdoll/ragdoll_helpers.h"
-
-using namespace ragdoll_test;
+using namespace support;
 
 namespace {
 
-TEST(Docs, DISABLED_Picture) {
+TEST(Ragdolls, Kinds) {
     Scenario s;
     s.press("InventoryButton");
     s.step(2);
@@ -35,8 +31,7 @@ TEST(Docs, DISABLED_Picture) {
     s.step(12);
 
     Picture picture;
-    const char* path = std::getenv("RAGDOLL_PICTURE");
-    ASSERT_TRUE(picture.save(s, path ? path : "/tmp/ragdolls.png")) << picture.why();
+    ASSERT_TRUE(picture.save(s, "ragdolls.png")) << picture.why();
 }
 
 }  // namespace

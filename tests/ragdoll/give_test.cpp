@@ -30,7 +30,7 @@ struct Giving {
     // Takes the thing and drags it onto part i of the ragdoll.
     void dragOnto(eng::GameObject* t, size_t i) {
         s.touchDown(t->position().xy());
-        s.dragTo(at(r, i), 20);
+        s.dragTo(partAt(r, i), 20);
         s.step(3);
     }
 };
@@ -82,7 +82,7 @@ TEST(Gun, RefusesWhatItCannotHold) {
 TEST(Gun, ALooseGunFallingOnARagdollIsNotTaken) {
     Giving g;
     addThing(g.s, "puska1", "gun");
-    eng::Ref<eng::GameObject> gun = g.s.spawn("puska1", at(g.r, 0) + eng::Vec2{0, 1.5f});
+    eng::Ref<eng::GameObject> gun = g.s.spawn("puska1", partAt(g.r, 0) + eng::Vec2{0, 1.5f});
     g.s.step(90);
     EXPECT_TRUE(gun);
     EXPECT_FALSE(g.st->puskaActive);
@@ -121,7 +121,7 @@ TEST(Hat, EachHatShowsItsOwnLookAlsoOnAFallenRagdoll) {
 
 TEST(Hat, AFallingHatIsNotPutOn) {
     Giving g;
-    g.s.spawn("witchHat", at(g.r, 0) + eng::Vec2{0, 1.5f});
+    g.s.spawn("witchHat", partAt(g.r, 0) + eng::Vec2{0, 1.5f});
     g.s.step(90);
     EXPECT_FALSE(g.st->mask);
 }

@@ -106,17 +106,17 @@ TEST(Grab, ACancelledTouchKeepsTheHold) {
 TEST(Grab, AnyBodyPartLiftsTheWholeFigure) {
     Scenario s;
     eng::GameObject* r = landed(s, "Stick");
-    s.touchDown(at(r, 0) + eng::Vec2{0, 0.25f});  // the head
+    s.touchDown(partAt(r, 0) + eng::Vec2{0, 0.25f});  // the head
     EXPECT_EQ(s.disp().pressedInst.get(), stickOf(r).part(0));
     s.dragTo({-4, 0}, 30);  // clear of the bin
     s.step(10);
-    EXPECT_GT(at(r, 9).y, -4);  // the feet came off the floor too
+    EXPECT_GT(partAt(r, 9).y, -4);  // the feet came off the floor too
 }
 
 TEST(Grab, AFreshBloodSplashDoesNotTakeTheFingerFromTheRagdoll) {
     Scenario s;
     eng::GameObject* r = landed(s, "Stick");
-    eng::Vec2 torso = at(r, 1);
+    eng::Vec2 torso = partAt(r, 1);
     stickOf(r).createKrv(torso);
     s.touchDown(torso);
     EXPECT_EQ(s.disp().pressedInst.get(), stickOf(r).part(1));
@@ -208,7 +208,7 @@ TEST(Registration, GunHolderShowsTheGunButtonOnlyWhileStanding) {
             st.stayOff();
             s.step(120);
         }
-        s.touchDown(at(r, 1));
+        s.touchDown(partAt(r, 1));
         EXPECT_EQ(s.disp().pressedInst.get() != nullptr, true);
         EXPECT_EQ(shown(s.disp().gunButton), !collapsed);
         EXPECT_EQ(s.disp().globalGunGo.get() == gun, !collapsed);

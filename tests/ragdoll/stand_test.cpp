@@ -20,7 +20,7 @@ TEST_P(Standing, StaysUprightForAMinute) {
     ASSERT_TRUE(r->alive());
     game::stick& st = stickOf(r);
     EXPECT_TRUE(st.stay);
-    eng::Vec2 head = at(r, kHead), torso = at(r, kTorso), shin = at(r, kShin), shin2 = at(r, kShin2);
+    eng::Vec2 head = partAt(r, kHead), torso = partAt(r, kTorso), shin = partAt(r, kShin), shin2 = partAt(r, kShin2);
     EXPECT_GT(head.y, torso.y);
     EXPECT_GT(torso.y, shin.y);
     EXPECT_GT(torso.y, shin2.y);
@@ -32,13 +32,13 @@ TEST_P(Standing, StaysUprightForAMinute) {
 TEST_P(Standing, CollapsesIntoAHeap) {
     Scenario s;
     eng::GameObject* r = landed(s, GetParam());
-    float standingHead = at(r, kHead).y;
-    float floorToHead = standingHead - at(r, kShin).y;
+    float standingHead = partAt(r, kHead).y;
+    float floorToHead = standingHead - partAt(r, kShin).y;
     stickOf(r).stayOff();
     s.stepSeconds(4);
     // The head ends near the floor: at most a third of the standing height above the shins.
-    EXPECT_LT(at(r, kHead).y - std::min(at(r, kShin).y, at(r, kShin2).y), floorToHead / 3);
-    EXPECT_LT(at(r, kHead).y, standingHead - floorToHead / 2);
+    EXPECT_LT(partAt(r, kHead).y - std::min(partAt(r, kShin).y, partAt(r, kShin2).y), floorToHead / 3);
+    EXPECT_LT(partAt(r, kHead).y, standingHead - floorToHead / 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Standing, ::testing::Values("Stick", "Stick2", "Stick3", "Stick4", "zombie1Real"));

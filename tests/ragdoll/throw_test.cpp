@@ -21,7 +21,7 @@ float fastestPart(eng::GameObject* r) {
 
 float highestPart(eng::GameObject* r) {
     float best = -1e9f;
-    for (size_t i = 0; i < stickOf(r).childrens.size(); ++i) best = std::max(best, at(r, i).y);
+    for (size_t i = 0; i < stickOf(r).childrens.size(); ++i) best = std::max(best, partAt(r, i).y);
     return best;
 }
 
@@ -49,7 +49,7 @@ TEST(Throw, DraggedIntoTheFloorAndLetGoItStaysDown) {
             stickOf(r).stayOff();
             s.step(90);
         }
-        s.touchDown(at(r, c.part));
+        s.touchDown(partAt(r, c.part));
         s.dragTo(c.finger, 20);
         s.step(30);
         float top = highestPart(r);

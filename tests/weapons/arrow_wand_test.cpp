@@ -14,8 +14,8 @@ namespace {
 
 TEST(Arrow, FliesAtTheRagdollAndLeavesItFallen) {
     Scenario s;
-    eng::GameObject* r = landed(s);
-    s.spawn("strela", torsoOf(r) + eng::Vec2{-6, 0.3f});
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+    s.spawn("strela", torsoAt(r) + eng::Vec2{-6, 0.3f});
     s.step(30);
     EXPECT_EQ(stickOf(r).health, 0);
     EXPECT_FALSE(stickOf(r).stay);
@@ -26,8 +26,8 @@ TEST(Arrow, FliesAtTheRagdollAndLeavesItFallen) {
 
 TEST(Arrow, StrikesOnlyItsFirstRagdollAndAFallenOneOnlyBleeds) {
     Scenario s;
-    eng::GameObject* a = landed(s, -2);
-    eng::GameObject* b = landed(s, 4);
+    eng::GameObject* a = landed(s, "Stick", -2);
+    eng::GameObject* b = landed(s, "Stick", 4);
     eng::GameObject* arrow = s.spawn("strela", {0, 10});
     auto* st = arrow->get<game::Strela>();
     // The floor first: still ready to strike.
@@ -73,7 +73,7 @@ struct Wand {
     eng::GameObject* wand = nullptr;
     game::Stapic* st = nullptr;
     Wand() {
-        r = landed(s);
+        r = landed(s, "Stick", kRagdollAt.x);
         wand = s.spawn("stapic", {-6, 0});
         st = wand->get<game::Stapic>();
     }
@@ -120,8 +120,8 @@ TEST(Wand, TouchingTheGunInAHandLeavesTheRagdollWhole) {
 
 TEST(Wand, AimsWhileHeldWithoutOffset) {
     Scenario s;
-    eng::GameObject* r = landed(s);
-    eng::GameObject* wand = held(s, "stapic", torsoOf(r) + eng::Vec2{-5, 0});
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+    eng::GameObject* wand = held(s, "stapic", torsoAt(r) + eng::Vec2{-5, 0});
     s.step(1);
     EXPECT_NEAR(std::remainder(wand->rotation(), 360.0f), 0, 2);
 }

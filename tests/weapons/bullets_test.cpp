@@ -13,9 +13,9 @@ namespace {
 
 // A bullet launched as a gun launches it, from `from` straight at the ragdoll's torso.
 eng::GameObject* shoot(Scenario& s, eng::GameObject* ragdoll, eng::Vec2 offset, eng::GameObject* father) {
-    eng::Vec2 at = torsoOf(ragdoll) + offset;
+    eng::Vec2 at = torsoAt(ragdoll) + offset;
     eng::GameObject* b = s.scene().spawn("metak", eng::Vec3(at, 0));
-    eng::Vec2 dir = (torsoOf(ragdoll) - at) / offset.length();
+    eng::Vec2 dir = (torsoAt(ragdoll) - at) / offset.length();
     b->get<eng::RigidBody>()->addForce(dir * 1500);
     b->get<game::metak1>()->father = father;
     return b;
@@ -32,7 +32,7 @@ TEST(Bullet, HurtsByTheNameOfItsFather) {
           Case{"noz1(Clone)", 10}, Case{std::nullopt, 10}}) {
         SCOPED_TRACE(father.value_or("no father"));
         Scenario s;
-        eng::GameObject* r = landed(s);
+        eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
         eng::GameObject* f = father ? &s.scene().create(*father) : nullptr;
         shoot(s, r, {-4, 0}, f);
         s.step(20);
@@ -45,7 +45,7 @@ TEST(Bullet, HurtsByTheNameOfItsFather) {
 
 TEST(Bullet, AFatherThatIsGoneDoesNoDamage) {
     Scenario s;
-    eng::GameObject* r = landed(s);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
     eng::GameObject& gun = s.scene().create("puska1(Clone)");
     shoot(s, r, {-4, 0}, &gun);
     s.scene().destroyImmediate(&gun);
@@ -57,12 +57,12 @@ TEST(Bullet, AFatherThatIsGoneDoesNoDamage) {
 // Two parts in a row: only the first acts. A second bullet on the same ragdoll acts again.
 TEST(Bullet, HitsOnlyOnceButEachBulletHits) {
     Scenario s;
-    eng::GameObject* r = landed(s);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
     eng::GameObject& gun = s.scene().create("puska2(Clone)");
     game::stick& st = stickOf(r);
     for (int shot = 1; shot <= 2; ++shot) {
         SCOPED_TRACE(shot);
-        eng::GameObject* b = s.scene().spawn("metak", eng::Vec3(torsoOf(r) + eng::Vec2{-1, 0}, 0));
+        eng::GameObject* b = s.scene().spawn("metak", eng::Vec3(torsoAt(r) + eng::Vec2{-1, 0}, 0));
         auto* m = b->get<game::metak1>();
         m->father = &gun;
         m->onCollisionEnter(contactWith(*st.part(1)));

@@ -21,12 +21,12 @@ struct Armed {
     eng::GameObject* gun = nullptr;
 
     explicit Armed(int n, bool withTarget = false) {
-        shooter = landed(s, -3);
-        if (withTarget) target = landed(s, 1.5f);
+        shooter = landed(s, "Stick", -3);
+        if (withTarget) target = landed(s, "Stick", 1.5f);
         stickOf(shooter).puskaActive = true;
         gun = stickOf(shooter).part(4)->child(size_t(n - 1));
         gun->setActive(true);
-        s.touchDown(torsoOf(shooter));
+        s.touchDown(torsoAt(shooter));
         s.release();
     }
     eng::GameObject* hand() { return stickOf(shooter).part(4); }
@@ -39,7 +39,7 @@ TEST(GunButton, TheHandsGunShootsWithItsOwnDamage) {
         EXPECT_EQ(a.s.disp().globalGunGo.get(), a.gun);
         EXPECT_EQ(a.gun->name(), "puska" + std::to_string(n) + "(Clone)");
         // The hand turned so the shot (20 degrees more, from below the gun) meets the target.
-        eng::Vec2 line = torsoOf(a.target) - a.hand()->position().xy();
+        eng::Vec2 line = torsoAt(a.target) - a.hand()->position().xy();
         a.hand()->setRotation(std::atan2(line.y, line.x) * eng::kRad2Deg - 20 - std::atan2(-0.5f, 1.3f) * eng::kRad2Deg);
         a.s.press("gunButton");
         EXPECT_EQ(a.s.mixer().count("gunshot"), 1u);
@@ -71,9 +71,7 @@ TEST(GunButton, TheShotFollowsTheHand) {
         a.hand()->setRotation(turn);
         eng::Vec2 hand = a.hand()->position().xy(), gun = a.gun->position().xy();
         a.s.press("gunButton");
-        eng::GameObject* b = nullptr;
-        for (eng::GameObject* o : a.s.scene().objects())
-            if (o->alive() && o->name() == "metak(Clone)") b = o;
+        eng::GameObject* b = lastNamed(a.s, "metak(Clone)");
         ASSERT_NE(b, nullptr);
         float a1 = turn + 20;
         eng::Vec2 expected = hand + eng::rotated(gun + eng::Vec2{1.3f, -0.5f} - hand, a1);

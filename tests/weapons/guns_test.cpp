@@ -15,12 +15,7 @@ namespace {
 
 constexpr eng::Vec2 kHoldAt{-4, -1};
 
-eng::GameObject* lastBullet(Scenario& s, const std::string& name = "metak(Clone)") {
-    eng::GameObject* last = nullptr;
-    for (eng::GameObject* o : s.scene().objects())
-        if (o->alive() && o->name() == name) last = o;
-    return last;
-}
+eng::GameObject* lastBullet(Scenario& s, const std::string& name = "metak(Clone)") { return lastNamed(s, name); }
 
 TEST(Gun, FiresEveryHalfSecondWhileHeldAndStopsWhenLetGo) {
     Scenario s;
@@ -36,7 +31,7 @@ TEST(Gun, FiresEveryHalfSecondWhileHeldAndStopsWhenLetGo) {
     EXPECT_EQ(s.mixer().count("gunshot"), before + 4);
 
     s.release();
-    landed(s);  // a ragdoll appears: a gun on the floor neither turns to it nor fires
+    landed(s, "Stick", kRagdollAt.x);  // a ragdoll appears: a gun on the floor neither turns to it nor fires
     EXPECT_EQ(s.mixer().count("gunshot"), before + 4);
     EXPECT_EQ(gun->get<game::puska>()->rot_z, 0);
     EXPECT_EQ(gun->get<game::puska>()->diff, eng::Vec3());
@@ -63,12 +58,12 @@ TEST(Gun, WithNoRagdollFiresStraightAlongItsRotationFromTheMuzzle) {
 
 TEST(Gun, TurnsToTheNearestTorsoAtOnce) {
     Scenario s;
-    eng::GameObject* r = landed(s);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
     // Level with the torso, to the left of it: 0 degrees; right over it: -90; to its right: 180.
     for (auto [offset, angle] : {std::pair{eng::Vec2{-6, 0}, 0.0f}, std::pair{eng::Vec2{0, 3}, -90.0f},
                                  std::pair{eng::Vec2{5, 0}, 180.0f}}) {
         SCOPED_TRACE(angle);
-        eng::GameObject* gun = held(s, "puska2", torsoOf(r) + offset);
+        eng::GameObject* gun = held(s, "puska2", torsoAt(r) + offset);
         s.step(1);
         EXPECT_NEAR(std::remainder(gun->rotation() - angle, 360.0f), 0, 2);
         s.release();
@@ -79,8 +74,8 @@ TEST(Gun, TurnsToTheNearestTorsoAtOnce) {
 // A gun's shots hurt by its name; a held tank fires its own heavier shell.
 TEST(Gun, TanksFireTheirShellsAndTheShellsHurtByTheTank) {
     Scenario s;
-    eng::GameObject* r = landed(s);
-    eng::GameObject* tank = held(s, "tenk3", torsoOf(r) + eng::Vec2{-7, 0});
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+    eng::GameObject* tank = held(s, "tenk3", torsoAt(r) + eng::Vec2{-7, 0});
     s.step(31);
     eng::GameObject* shell = lastBullet(s, "granata(Clone)");
     ASSERT_NE(shell, nullptr);
@@ -128,9 +123,9 @@ TEST(Gun, OnlyTheNineGunsAreTaggedGun) {
 // A tank dragged onto a ragdoll stays in the finger: only guns go into the hand.
 TEST(Gun, ATankIsNotTakenIntoTheHand) {
     Scenario s;
-    eng::GameObject* r = landed(s);
-    eng::Ref<eng::GameObject> tank = held(s, "tenk2", torsoOf(r) + eng::Vec2{-4, 1});
-    s.dragTo(torsoOf(r), 15);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+    eng::Ref<eng::GameObject> tank = held(s, "tenk2", torsoAt(r) + eng::Vec2{-4, 1});
+    s.dragTo(torsoAt(r), 15);
     EXPECT_TRUE(tank);
     EXPECT_FALSE(stickOf(r).puskaActive);
 }

@@ -19,7 +19,7 @@ struct Strike {
     game::puska* p = nullptr;
 
     explicit Strike(const std::string& name) {
-        r = landed(s);
+        r = landed(s, "Stick", kRagdollAt.x);
         st = &stickOf(r);
         item = s.spawn(name, {-6, 0});
         p = item->get<game::puska>();
@@ -123,7 +123,7 @@ TEST(Melee, TheShockerKnocksOutAStandingRagdollWithoutBlood) {
         // The electricity plays on the torso, turned as it is, and is gone after a moment.
         eng::GameObject* spark = k.s.scene().find("struja(Clone)");
         ASSERT_NE(spark, nullptr);
-        EXPECT_NEAR(eng::distance(spark->position().xy(), torsoOf(k.r)), 0, 1e-4f);
+        EXPECT_NEAR(eng::distance(spark->position().xy(), torsoAt(k.r)), 0, 1e-4f);
         EXPECT_NEAR(spark->rotation(), k.r->child(1)->rotation(), 1e-3f);
         k.s.stepSeconds(0.7f);
         EXPECT_EQ(countNamed(k.s, "struja(Clone)"), 0u);
@@ -160,11 +160,11 @@ TEST(Melee, TheLightsNeverHurt) {
     for (const char* name : {"handlampa1", "laser1"}) {
         SCOPED_TRACE(name);
         Scenario s;
-        eng::GameObject* r = landed(s);
-        eng::GameObject* light = held(s, name, torsoOf(r) + eng::Vec2{-3, 0.3f});
+        eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+        eng::GameObject* light = held(s, name, torsoAt(r) + eng::Vec2{-3, 0.3f});
         for (int i = 0; i < 3; ++i) {
-            s.dragTo(torsoOf(r) + eng::Vec2{0.2f, 0.2f}, 10);
-            s.dragTo(torsoOf(r) + eng::Vec2{-2, 0.3f}, 10);
+            s.dragTo(torsoAt(r) + eng::Vec2{0.2f, 0.2f}, 10);
+            s.dragTo(torsoAt(r) + eng::Vec2{-2, 0.3f}, 10);
         }
         EXPECT_TRUE(game::stickPress::isHeld(*light));
         EXPECT_EQ(stickOf(r).health, 10);
@@ -180,9 +180,9 @@ TEST(Melee, TheLightsNeverHurt) {
 // The real road of a strike: the knife dragged into a standing ragdoll hurts it and bleeds.
 TEST(Melee, AKnifeDraggedIntoARagdollHurtsIt) {
     Scenario s;
-    eng::GameObject* r = landed(s);
-    held(s, "noz1", torsoOf(r) + eng::Vec2{-2.5f, 0.2f});
-    s.dragTo(torsoOf(r) + eng::Vec2{0.3f, 0.2f}, 12);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+    held(s, "noz1", torsoAt(r) + eng::Vec2{-2.5f, 0.2f});
+    s.dragTo(torsoAt(r) + eng::Vec2{0.3f, 0.2f}, 12);
     s.step(2);
     EXPECT_LT(stickOf(r).health, 10);
     EXPECT_EQ((10 - stickOf(r).health) % 4, 0);

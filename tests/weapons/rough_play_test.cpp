@@ -13,17 +13,17 @@ namespace {
 
 TEST(RoughPlay, EveryWeaponSurvivesACrowd) {
     Scenario s;
-    eng::GameObject* armed = landed(s, -2);
+    eng::GameObject* armed = landed(s, "Stick", -2);
     stickOf(armed).puskaActive = true;
     stickOf(armed).part(4)->child(6)->setActive(true);
-    landed(s, 0.5f, "Stick3");
-    stickOf(landed(s, 3, "Stick2")).deleteJoints();
+    landed(s, "Stick3", 0.5f);
+    stickOf(landed(s, "Stick2", 3)).deleteJoints();
 
     for (const content::CatalogueEntry& e : content::weapons().entries) {
         SCOPED_TRACE(e.thing->name);
         if (s.scene().findAllWithTag("telo1").size() < 2) {
-            landed(s, -1);
-            landed(s, 2.5f, "Stick4");
+            landed(s, "Stick", -1);
+            landed(s, "Stick4", 2.5f);
         }
         // An arrow is off before the finger comes down: that touch takes nothing.
         eng::Ref<eng::GameObject> thing = s.spawn(e.thing->name, {-6, -3});

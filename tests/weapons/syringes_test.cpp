@@ -21,7 +21,7 @@ struct Injection {
     game::spric* sp = nullptr;
 
     explicit Injection(int kind) {
-        r = landed(s);
+        r = landed(s, "Stick", kRagdollAt.x);
         st = &stickOf(r);
         syringe = s.spawn("spric" + std::to_string(kind), {-6, 0});
         sp = syringe->get<game::spric>();
@@ -101,7 +101,7 @@ TEST(Syringe, LyingOnTheFloorItDoesNothing) {
     Scenario s;
     s.spawn("spric1", {kRagdollAt.x, -5.5f});
     s.step(30);
-    eng::GameObject* r = landed(s);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
     EXPECT_TRUE(stickOf(r).stay);
     EXPECT_EQ(s.mixer().count("inject"), 0u);
 }
@@ -110,10 +110,10 @@ TEST(Syringe, LyingOnTheFloorItDoesNothing) {
 // direction of the torso. A target straight to the right gives 90 degrees.
 TEST(Syringe, AimsEachPhysicsStepWithAQuarterTurn) {
     Scenario s;
-    eng::GameObject* r = landed(s);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
     for (auto [offset, angle] : {std::pair{eng::Vec2{-5, 0}, 90.0f}, std::pair{eng::Vec2{0, 3}, 0.0f}}) {
         SCOPED_TRACE(angle);
-        eng::GameObject* syringe = held(s, "spric2", torsoOf(r) + offset);
+        eng::GameObject* syringe = held(s, "spric2", torsoAt(r) + offset);
         s.step(2);
         EXPECT_NEAR(std::remainder(syringe->rotation() - angle, 360.0f), 0, 2);
         EXPECT_NEAR(syringe->get<game::spric>()->rot_z, angle - 90, 2);
@@ -125,9 +125,9 @@ TEST(Syringe, AimsEachPhysicsStepWithAQuarterTurn) {
 // The real road: held and pushed into a standing ragdoll, the sleep syringe makes it collapse.
 TEST(Syringe, PushedIntoARagdollItInjects) {
     Scenario s;
-    eng::GameObject* r = landed(s);
-    held(s, "spric1", torsoOf(r) + eng::Vec2{-2, 0.3f});
-    s.dragTo(torsoOf(r) + eng::Vec2{0.2f, 0.3f}, 12);
+    eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+    held(s, "spric1", torsoAt(r) + eng::Vec2{-2, 0.3f});
+    s.dragTo(torsoAt(r) + eng::Vec2{0.2f, 0.3f}, 12);
     s.step(2);
     EXPECT_FALSE(stickOf(r).stay);
     EXPECT_GE(s.mixer().count("inject"), 1u);
