@@ -1,18 +1,19 @@
 #include "app/export_physics.h"
 
-#include <fstream>
+#include <sstream>
 
 #include "app/say.h"
+#include "engine/file_io.h"
 #include "engine/physics.h"
 
 namespace app {
 
 int exportPhysics(eng::Game& game, const std::string& path) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    if (out) game.scene().physics().exportWorld(out);
-    out.close();
-    if (!out) {
-        say("cannot write " + path);
+    std::ostringstream out;
+    game.scene().physics().exportWorld(out);
+    std::string why;
+    if (!eng::writeFileAtomically(path, out.str(), &why)) {
+        say("cannot write " + path + ": " + why);
         return 1;
     }
     return 0;

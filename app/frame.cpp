@@ -9,9 +9,10 @@
 
 namespace app {
 
-void render(platform::Video& video, Backends& b, eng::Game& game, eng::DrawList& list) {
+void render(platform::Video& video, Backends& b, eng::Game& game, eng::DrawList& list, const Notice* notice) {
     game.draw(list);
     b.ads->drawOverlay(list);
+    if (notice) notice->draw(list);
     video.render(list);
 }
 
@@ -58,6 +59,14 @@ bool WindowFrame::fail(const std::string& why) {
     if (!why.empty()) say(why);
     exitCode_ = 1;
     return running_ = false;
+}
+
+void WindowFrame::checkRecording() {
+    if (!rec_.brokenOff()) return;
+    std::string path = rec_.path(), why = rec_.brokenReason();
+    actions_.stopRecording();
+    recordingLost_ = true;
+    notice_.show("Recording stopped: " + why + ". It replays up to here: " + path);
 }
 
 bool WindowFrame::handleKey(SDL_Keycode key) {
@@ -131,8 +140,10 @@ bool WindowFrame::run() {
         ++frame_;
     }
     dt_ = dt;
+    checkRecording();
+    notice_.update(dt);
     showTitle();
-    render(video_, backends_, game_, list_);
+    render(video_, backends_, game_, list_, &notice_);
     if (live && frame_ == shotFrame_ && !options_.screenshot.empty() && !video_.savePng(options_.screenshot, &why))
         return fail("cannot write " + options_.screenshot + ": " + why);
     video_.present();
@@ -148,7 +159,7 @@ double WindowFrame::budget() const {
 
 int WindowFrame::finish() {
     int rc = actions_.stopRecording();
-    return exitCode_ ? exitCode_ : rc;
+    return exitCode_ ? exitCode_ : recordingLost_ ? 1 : rc;
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/backends.h"
+#include "app/notice.h"
 #include "app/options.h"
 #include "app/recorder.h"
 #include "engine/game.h"
@@ -60,6 +61,8 @@ private:
     bool replayEnded();
     // Ends the run with exit code 1: the recording stopped, then why said (if anything).
     bool fail(const std::string& why);
+    // A recording whose file could not take a line ends now, and the player is told.
+    void checkRecording();
 
     const Options& options_;
     Backends& backends_;
@@ -79,10 +82,14 @@ private:
     Uint64 last_;
     float dt_ = 0;
     int exitCode_ = 0;
+    bool recordingLost_ = false;  // a recording stopped short: the run ends with 1
+    Notice notice_;
 };
 
-// Draws the current frame (game, then the ads overlay) into the video's back buffer.
-void render(platform::Video& video, Backends& backends, eng::Game& game, eng::DrawList& list);
+// Draws the current frame (game, then the ads overlay, then the notice if any) into the
+// video's back buffer.
+void render(platform::Video& video, Backends& backends, eng::Game& game, eng::DrawList& list,
+            const Notice* notice = nullptr);
 
 // The script's commands (its head was applied before the game started).
 std::vector<eng::ScriptCommand> scriptCommands(const Options& o);

@@ -1,5 +1,6 @@
 // sandbox: the desktop program. Reads the command line, makes the backends, loads the first
 // scene and runs the game in a window or headless.
+#include <csignal>
 #include <cstdio>
 #include <exception>
 
@@ -16,6 +17,9 @@
 #include "platform/letterbox.h"
 
 int main(int argc, char** argv) {
+    // Past a file-size limit a write fails like on a full disk, and the game says so, instead
+    // of being killed on the spot.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::string why;
     auto options = app::parseOptions(argc, argv, &why);
     if (!options) {

@@ -1,5 +1,7 @@
 #include "app/options.h"
 
+#include <sys/stat.h>
+
 #include <charconv>
 #include <filesystem>
 #include <string_view>
@@ -14,6 +16,14 @@ template <class T>
 bool number(std::string_view s, T& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+// The same name, or another name of the same file (a hard link: the same device and inode).
+bool sameFile(const std::string& a, const std::string& b) {
+    std::error_code ec1, ec2;
+    if (std::filesystem::weakly_canonical(a, ec1) == std::filesystem::weakly_canonical(b, ec2)) return true;
+    struct stat sa {}, sb {};
+    return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
 }
 
 }  // namespace
@@ -112,11 +122,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     if (o.monkey && !o.script.empty()) return fail("--monkey plays on its own: no --script");
     if (!o.replay.empty() && !o.monkey) return fail("--replay goes with --monkey");
     if (!o.record.empty() && o.monkey) return fail("--monkey writes its run with --replay, not --record");
-    if (!o.record.empty() && !o.script.empty()) {
-        std::error_code ec1, ec2;
-        if (std::filesystem::weakly_canonical(o.record, ec1) == std::filesystem::weakly_canonical(o.script, ec2))
-            return fail("--record would write over the script it plays");
-    }
+    if (!o.record.empty() && !o.script.empty() && sameFile(o.record, o.script))
+        return fail("--record would write over the script it plays");
     return o;
 }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "app/run.h"
+#include "app/say.h"
 #include "platform/desktop_platform.h"
 
 namespace app {
@@ -30,47 +31,64 @@ std::string newRecordingPath(const Options& o) {
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
     std::filesystem::path base = std::filesystem::path(folder) / (std::string("recording-") + stamp);
-    // Two recordings in one second get their own files.
+    // Two recordings in one second get their own files. Anything under a name makes it taken,
+    // a link that leads nowhere too.
     std::filesystem::path p = base.string() + ".txt";
-    for (int n = 2; std::filesystem::exists(p); ++n) p = base.string() + "-" + std::to_string(n) + ".txt";
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(p, ec)); ++n)
+        p = base.string() + "-" + std::to_string(n) + ".txt";
     return p.string();
 }
 
-RunRecorder::~RunRecorder() { stop(); }
+RunRecorder::~RunRecorder() {
+    stopFile();
+    script_.reset();  // lets go of the input before the http's recorder is cleared
+    if (http_) http_->setRecorder(nullptr);
+}
 
-bool RunRecorder::start(const std::string& path, const eng::ScriptHeader& head, eng::Game& game, eng::RecordedHttp* http,
-                        std::string* why) {
-    stop();
-    file_.open(path, std::ios::binary | std::ios::trunc);
-    if (!file_) {
-        *why = "cannot write the recording " + path;
-        return false;
-    }
-    path_ = path;
-    script_ = std::make_unique<eng::ScriptRecorder>(
-        [this](const std::string& lines) {
-            file_ << lines;
-            file_.flush();
-        },
-        kFixedFrame);
-    file_ << "# A recording of a sandbox run: play it with sandbox --script " << std::filesystem::path(path).filename().string()
-          << "\n";
+void RunRecorder::write(const std::string& lines) {
+    if (inHead_) head_ += lines;
+    if (!file_.isOpen() || file_.failed()) return;
+    std::string why;
+    if (file_.append(lines, &why)) return;
+    // Stopped at once: the file ends at its last whole line and replays up to there.
+    broken_ = why;
+    say("the recording " + path_ + " stopped: " + why + "; it replays up to where it stopped");
+}
+
+void RunRecorder::begin(const eng::ScriptHeader& head, eng::Game& game, eng::RecordedHttp* http) {
+    stopFile();
+    if (http_) http_->setRecorder(nullptr);
+    script_ = std::make_unique<eng::ScriptRecorder>([this](const std::string& lines) { write(lines); }, kFixedFrame);
+    head_.clear();
+    inHead_ = true;
     script_->header(head);
+    inHead_ = false;
     script_->attach(game.input());
     http_ = http;
     if (http_) http_->setRecorder(script_.get());
-    return bool(file_);
 }
 
-bool RunRecorder::stop() {
-    if (!script_) return true;
-    if (http_) http_->setRecorder(nullptr);
-    http_ = nullptr;
-    script_.reset();  // writes the frames not yet written, and lets go of the input
-    file_.close();
-    bool ok = !file_.fail();
-    file_.clear();
-    return ok;
+bool RunRecorder::startFile(const std::string& path, eng::GrowingFile::Place place, std::string* why) {
+    stopFile();
+    if (!script_) return *why = "nothing to record", false;
+    script_->flush();
+    std::string first = "# A recording of a sandbox run: play it with sandbox --script " +
+                        std::filesystem::path(path).filename().string() + "\n" + head_;
+    std::string reason;
+    if (!file_.open(path, first, place, &reason)) {
+        *why = "cannot write the recording " + path + ": " + reason;
+        return false;
+    }
+    path_ = path;
+    broken_.clear();
+    return true;
+}
+
+bool RunRecorder::stopFile() {
+    if (!file_.isOpen()) return true;
+    if (script_) script_->flush();  // the frames not yet written
+    return file_.close();
 }
 
 }  // namespace app

@@ -38,18 +38,23 @@ int runScript(const Options& o, eng::Game& game, const std::function<bool(const 
     return 0;
 }
 
-bool startRecording(RunRecorder& rec, const std::string& path, const Options& o, Backends& b, eng::Game& game,
-                    uint64_t seed) {
+// The run's record from its first frame; --record FILE writes it to the file as it goes.
+bool beginRecord(RunRecorder& rec, const Options& o, Backends& b, eng::Game& game) {
+    rec.begin(recordingHead(o, b, game, o.seed), game, b.recordedHttp.get());
+    if (o.record.empty()) return true;
     std::string why;
-    if (rec.start(path, recordingHead(o, b, game, seed), game, b.recordedHttp.get(), &why)) return true;
+    if (rec.startFile(o.record, eng::GrowingFile::Place::Replace, &why)) return true;
     say(why);
     return false;
 }
 
 int stopRecording(RunRecorder& rec) {
+    if (!rec.active()) return 0;
+    bool told = rec.brokenOff();  // said when it happened
     std::string path = rec.path();
-    if (rec.active() && !rec.stop()) return error("could not write all of the recording " + path);
-    return 0;
+    if (rec.stopFile()) return 0;
+    if (!told) say("could not write all of the recording " + path);
+    return 1;
 }
 
 // R on the desktop: a recording starts the world afresh from a new seed (a replay can only
@@ -60,14 +65,23 @@ void toggleRecording(RunRecorder& rec, const Options& o, Backends& b, eng::Game&
         if (stopRecording(rec) == 0) say("recording saved: " + path + " (replay: sandbox --script " + path + ")");
         return;
     }
-    std::string path = newRecordingPath(o);
-    if (path.empty()) return say("no data folder to record into (try --record FILE)");
+    if (newRecordingPath(o).empty()) return say("no data folder to record into (try --record FILE)");
     uint64_t seed = (uint64_t(std::random_device{}()) << 32) ^ SDL_GetPerformanceCounter();
     game.random().reseed(seed);
     game.input().clear();
     game.loadSceneNow(game.sceneIndex());
     b.restartAds();
-    if (startRecording(rec, path, o, b, game, seed)) say("recording to " + path + " (R stops); the world starts afresh");
+    rec.begin(recordingHead(o, b, game, seed), game, b.recordedHttp.get());
+    // The name is only ever a new one: anything found under it by the time the file is made
+    // (a file, a link planted there) sends the recording to the next name.
+    std::string why;
+    for (int tries = 0; tries < 100; ++tries) {
+        std::string path = newRecordingPath(o);
+        if (rec.startFile(path, eng::GrowingFile::Place::NewName, &why))
+            return say("recording to " + path + " (R stops); the world starts afresh");
+        if (!rec.nameTaken()) break;
+    }
+    say(why);
 }
 
 }  // namespace
@@ -90,11 +104,11 @@ int runHeadless(const Options& o, Backends& b, eng::Game& game) {
         return true;
     };
     RunRecorder rec;
-    if (!o.record.empty() && !startRecording(rec, o.record, o, b, game, o.seed)) return 1;
+    if (!beginRecord(rec, o, b, game)) return 1;
     if (int rc = runScript(o, game, shoot, b.replayHttp.get(), rec.script())) return stopRecording(rec), rc;
     int frames = o.frames >= 0 ? o.frames : (o.script.empty() ? 1 : 0);
     for (int i = 0; i < frames; ++i) {
-        if (rec.script()) rec.script()->frame(kFixedFrame);
+        rec.script()->frame(kFixedFrame);
         game.frame(kFixedFrame);
     }
     if (!o.screenshot.empty() && !shoot(o.screenshot)) return stopRecording(rec), 1;
@@ -117,7 +131,7 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
         return true;
     };
     RunRecorder rec;
-    if (!o.record.empty() && !startRecording(rec, o.record, o, b, game, o.seed)) return 1;
+    if (!beginRecord(rec, o, b, game)) return 1;
 
     // No frames asked for and no script to play: as headless, the picture is of the scene as
     // loaded, and the game ends.

@@ -285,6 +285,56 @@ std::string randomScript(unsigned seed) {
     return s;
 }
 
+// Every file the game writes goes through the one writer: a link planted under the name is
+// replaced, and what it points at stays as it was.
+TEST_F(SmokeTest, APlantedLinkIsReplacedNotWrittenThrough) {
+    fs::create_directories(dir / "elsewhere");
+    const fs::path victim = dir / "elsewhere" / "victim.txt", link = dir / "file.out";
+    const std::string cases[] = {
+        "--headless --scene 1 --frames 2 --export-physics " + quoted(link.string()),
+        "--headless --scene 1 --frames 2 --record " + quoted(link.string()),
+        "--headless --frames 1 --screenshot " + quoted(link.string()),
+    };
+    for (const std::string& args : cases) {
+        SCOPED_TRACE(args);
+        std::ofstream(victim, std::ios::trunc) << "keep me";
+        fs::remove(link);
+        fs::create_symlink(victim, link);
+        Outcome r = run(args);
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_EQ(slurp(victim), "keep me");
+        EXPECT_FALSE(fs::is_symlink(link));
+        EXPECT_GT(fs::file_size(link), 20u);
+    }
+    // --record onto the script it plays, by another name of the same file (a hard link).
+    fs::path script = dir / "play.txt", other = dir / "other-name.txt";
+    std::ofstream(script) << "step 1\n";
+    fs::create_hard_link(script, other);
+    Outcome r = run("--headless --script " + quoted(script.string()) + " --record " + quoted(other.string()));
+    EXPECT_EQ(r.code, 2);
+    EXPECT_NE(r.err.find("--record would write over the script"), std::string::npos) << r.err;
+    EXPECT_EQ(slurp(script), "step 1\n");
+}
+
+// A recording that the disk will not take whole (a file-size limit here, which would kill the
+// game if it did not take care): the recording stops at once and says so, the game runs on and
+// ends with 1, and the file ends at a whole line and replays up to there.
+TEST_F(SmokeTest, ARecordingCutShortEndsAtAWholeLineAndReplays) {
+    fs::path script = dir / "play.txt", recording = dir / "rec.txt";
+    std::ofstream(script) << randomScript(5);
+    fs::create_directories(dir / "data");
+    Outcome r = run("--headless --scene 1 --script " + quoted(script.string()) + " --record " + quoted(recording.string()),
+                    "sh -c 'ulimit -f 16; exec \"$@\"' sh ");
+    EXPECT_EQ(r.code, 1) << r.err;
+    EXPECT_NE(r.err.find("the recording " + recording.string() + " stopped"), std::string::npos) << r.err;
+    std::string rec = slurp(recording);
+    ASSERT_GT(rec.size(), 1000u);
+    EXPECT_LE(rec.size(), 16u << 10);
+    EXPECT_EQ(rec.back(), '\n');
+    Outcome again = run("--headless --script " + quoted(recording.string()));
+    EXPECT_EQ(again.code, 0) << again.err;
+}
+
 // --record writes what the game read and did; the recording alone, on another machine's
 // settings and with none of the first run's options, replays to the same dump, and saves
 // nothing into the replaying player's settings.
