@@ -27,8 +27,9 @@ WindowFrame::WindowFrame(const Options& options, Backends& backends, eng::Game& 
     // A script plays at its own pace, frame by frame; Space pauses it, the right arrow steps
     // it. Its input is the recording's: the player's own touches wait until it has ended.
     if (!options_.script.empty()) {
-        replay_ = std::make_unique<eng::ScriptPlayer>(game_, scriptCommands(options_), kFixedFrame, actions_.shoot);
+        replay_ = std::make_unique<eng::ScriptPlayer>(game_, scriptCommands(options_), kFixedFrame, actions_.picture);
         replay_->runner().setSpawner(content::scriptSpawn);
+        replay_->runner().setOutputFolder(options_.outputs.get());
         replay_->runner().setDownloads(backends_.replayHttp.get());
     }
     // The screenshot belongs to the end of the frames asked for, or to the first frame (with a
@@ -49,7 +50,7 @@ void WindowFrame::showTitle() {
 // The end of the script: its screenshot, and the end of the run when no frames follow.
 bool WindowFrame::replayEnded() {
     replay_.reset();
-    if (options_.frames <= 0 && !options_.screenshot.empty() && !actions_.shoot(options_.screenshot)) return false;
+    if (options_.frames <= 0 && !options_.screenshot.empty() && !shootTo(options_.screenshot, actions_.picture)) return false;
     if (options_.frames == 0) running_ = false;
     return true;
 }

@@ -35,7 +35,7 @@ public:
     enum class Host { Desktop, BrowserPage };
     // What the run around the frame does for it.
     struct Actions {
-        std::function<bool(const std::string&)> shoot;  // a screenshot of the current frame
+        eng::TakePicture picture;                         // a screenshot of the current frame
         std::function<void()> toggleRecording;            // R
         std::function<int()> stopRecording;               // 0, or 1 when not all was written
     };

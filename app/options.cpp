@@ -40,6 +40,8 @@ const char* usage() {
            "                         (in a window at its own pace: Space pauses, Right steps)\n"
            "  --record FILE          record the run as a script that replays it\n"
            "  --screenshot FILE      write the last frame as a PNG\n"
+           "  --out DIR              the folder a script's dump and screenshot lines write into\n"
+           "                         (by names inside it; without it they are refused)\n"
            "  --seed N               seed of the random numbers (default 1)\n"
            "  --data-dir DIR         folder of settings.txt and deployment.txt\n"
            "  --platform P           act as android, ios, editor or other (default)\n"
@@ -92,6 +94,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
                                         : a == "--replay" ? o.replay
                                         : a == "--record" ? o.record
                                                           : o.emojiFont) = v;
+        } else if (a == "--out") {
+            const char* v = value();
+            if (!v || !*v) return fail("--out needs a folder");
+            o.outputs = std::make_shared<eng::OutputFolder>(v);
         } else if (a == "--export-physics") {
             const char* v = value();
             if (!v || !*v) return fail("--export-physics needs a file");

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/file_io.h"
 #include "engine/script.h"
 #include "engine/services.h"
 
@@ -21,6 +22,8 @@ struct Options {
     std::shared_ptr<const eng::ScriptParse> parsedScript;  // and read as a script
     std::string record;      // --record FILE
     std::string screenshot;
+    // --out DIR: the only folder a script's dump and screenshot lines write into (null: none).
+    std::shared_ptr<const eng::OutputFolder> outputs;
     uint64_t seed = 1;
     std::string dataDir;  // empty: the user's data folder
     // The demo ads only run where a phone's would, so `--ads demo` alone acts as Android.

@@ -9,6 +9,7 @@
 #include "app/say.h"
 #include "content/sandbox_room.h"
 #include "content/world_rules.h"
+#include "engine/file_io.h"
 #include "engine/script.h"
 
 #ifdef __EMSCRIPTEN__
@@ -25,12 +26,13 @@ int error(const std::string& message) {
 }
 
 
-// Runs the script at once if there is one; shots go through `shoot`.
-int runScript(const Options& o, eng::Game& game, const std::function<bool(const std::string&)>& shoot,
-              eng::ScriptHttp* downloads, eng::ScriptRecorder* recorder) {
+// Runs the script at once if there is one; its screenshots are taken by `picture`.
+int runScript(const Options& o, eng::Game& game, const eng::TakePicture& picture, eng::ScriptHttp* downloads,
+              eng::ScriptRecorder* recorder) {
     if (o.script.empty()) return 0;
-    eng::ScriptRunner runner(game, kFixedFrame, shoot);
+    eng::ScriptRunner runner(game, kFixedFrame, picture);
     runner.setSpawner(content::scriptSpawn);
+    runner.setOutputFolder(o.outputs.get());
     runner.setDownloads(downloads);
     runner.setRecorder(recorder);
     std::string why;
@@ -86,32 +88,37 @@ void toggleRecording(RunRecorder& rec, const Options& o, Backends& b, eng::Game&
 
 }  // namespace
 
+bool shootTo(const std::string& path, const eng::TakePicture& picture) {
+    std::string png, why;
+    if (picture(png, &why) && eng::writeFileAtomically(path, png, &why)) return true;
+    say("cannot write " + path + ": " + why);
+    return false;
+}
+
 int runHeadless(const Options& o, Backends& b, eng::Game& game) {
     std::unique_ptr<platform::Video> video;  // made on the first screenshot
     eng::DrawList list;
-    auto shoot = [&](const std::string& path) {
-        std::string why;
+    auto picture = [&](std::string& png, std::string* why) {
         if (!video) {
             platform::Video::Options vo;
             vo.offscreen = true;
             if (!o.font.empty()) vo.fonts.text = o.font;
             if (!o.emojiFont.empty()) vo.fonts.emoji = o.emojiFont;
-            video = platform::Video::open(vo, &why);
+            video = platform::Video::open(vo, why);
         }
-        if (!video) return error(why), false;
+        if (!video) return false;
         render(*video, b, game, list);
-        if (!video->savePng(path, &why)) return error("cannot write " + path + ": " + why), false;
-        return true;
+        return video->png(png, why);
     };
     RunRecorder rec;
     if (!beginRecord(rec, o, b, game)) return 1;
-    if (int rc = runScript(o, game, shoot, b.replayHttp.get(), rec.script())) return stopRecording(rec), rc;
+    if (int rc = runScript(o, game, picture, b.replayHttp.get(), rec.script())) return stopRecording(rec), rc;
     int frames = o.frames >= 0 ? o.frames : (o.script.empty() ? 1 : 0);
     for (int i = 0; i < frames; ++i) {
         rec.script()->frame(kFixedFrame);
         game.frame(kFixedFrame);
     }
-    if (!o.screenshot.empty() && !shoot(o.screenshot)) return stopRecording(rec), 1;
+    if (!o.screenshot.empty() && !shootTo(o.screenshot, picture)) return stopRecording(rec), 1;
     return stopRecording(rec);
 }
 
@@ -125,20 +132,20 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
     if (!video) return error(why + " (try --headless)");
     eng::DrawList list;
 
-    auto shoot = [&](const std::string& path) {
+    auto picture = [&](std::string& png, std::string* why) {
         render(*video, b, game, list);
-        if (!video->savePng(path, &why)) return error("cannot write " + path + ": " + why), false;
-        return true;
+        return video->png(png, why);
     };
     RunRecorder rec;
     if (!beginRecord(rec, o, b, game)) return 1;
 
     // No frames asked for and no script to play: as headless, the picture is of the scene as
     // loaded, and the game ends.
-    if (o.script.empty() && o.frames == 0) return o.screenshot.empty() || shoot(o.screenshot) ? stopRecording(rec) : 1;
+    if (o.script.empty() && o.frames == 0)
+        return o.screenshot.empty() || shootTo(o.screenshot, picture) ? stopRecording(rec) : 1;
 
     WindowFrame::Actions actions;
-    actions.shoot = shoot;
+    actions.picture = picture;
     actions.toggleRecording = [&] { toggleRecording(rec, o, b, game); };
     actions.stopRecording = [&] { return stopRecording(rec); };
 #ifdef __EMSCRIPTEN__

@@ -38,6 +38,9 @@ std::string apply(const eng::ScriptHeader& h, int sceneCount, Options& o) {
 bool applyScriptHead(Options& o, int sceneCount, std::string* why) {
     auto parsed = std::make_shared<eng::ScriptParse>(eng::parseScript(o.scriptText));
     std::string reason = parsed->ok() ? apply(parsed->header, sceneCount, o) : eng::scriptLineError(parsed->errorLine, parsed->error);
+    // What the script would write is known before the game starts: a line that would write
+    // where the run was not told it may stops the run before it begins.
+    if (reason.empty()) reason = eng::scriptWritesRefused(parsed->commands, o.outputs.get());
     if (reason.empty()) {
         o.parsedScript = std::move(parsed);
         return true;

@@ -9,7 +9,8 @@
 namespace app {
 
 // Applies the head of o.scriptText to o. False with "FILE: line N: reason" when the script
-// cannot be read or its head names what this build does not have.
+// cannot be read, its head names what this build does not have, or a dump or screenshot
+// line would write outside the folder given with --out (or there is none).
 bool applyScriptHead(Options& o, int sceneCount, std::string* why);
 
 }  // namespace app

@@ -13,7 +13,11 @@
 //   load N                loads scene N at the end of the next frame (the back key's way)
 //   download N URL ok|failed ...  the answer to a download (engine/script_downloads.h)
 //   dump FILE             writes the scene as JSON (see engine/dump.h)
-//   screenshot FILE       asks the backend for a PNG of the current frame
+//   screenshot FILE       asks the backend for a PNG of the current frame and writes it
+//
+// A script is a file from anyone (a recording is sent to be played), so its `dump` and
+// `screenshot` lines write only into the folder the run is given (ScriptRunner::
+// setOutputFolder), by names inside it (engine/file_io.h); without one they fail.
 //
 // A touch command takes effect on the next frame that runs.
 //
@@ -94,11 +98,20 @@ class Button;
 // The button a script's `press NAME` presses: the one on the first active object of that name.
 Button* scriptButton(Scene& scene, const std::string& name);
 
+class OutputFolder;
+
+// Takes a PNG of the current frame into `png`; false with the reason when it cannot.
+using TakePicture = std::function<bool(std::string& png, std::string* why)>;
+
+// The first `dump` or `screenshot` line that the folder would refuse (by its form; without a
+// folder, any): "line N: reason", or empty. A run checks this before it starts.
+std::string scriptWritesRefused(const std::vector<ScriptCommand>& commands, const OutputFolder* folder);
+
 class ScriptRunner {
 public:
-    // frameDt: the frame time of a step that names none. screenshot: writes the current frame
-    // to a file, false on failure (null when the backend cannot take screenshots).
-    ScriptRunner(Game& game, float frameDt, std::function<bool(const std::string&)> screenshot);
+    // frameDt: the frame time of a step that names none. picture: the backend's screenshot
+    // (null when the backend cannot take screenshots).
+    ScriptRunner(Game& game, float frameDt, TakePicture picture);
     // Runs the commands; on the first failure returns false with "line N: reason".
     bool run(const std::vector<ScriptCommand>& commands, std::string* error);
     // One command; a step runs all of its frames.
@@ -113,6 +126,8 @@ public:
     void setRecorder(ScriptRecorder* recorder) { recorder_ = recorder; }
     // Where a replay's downloads are answered from; `download` lines are checked against it.
     void setDownloads(ScriptHttp* downloads) { downloads_ = downloads; }
+    // Where `dump` and `screenshot` lines write; null (the default): they fail.
+    void setOutputFolder(const OutputFolder* folder) { outputs_ = folder; }
 
     // How `spawn` puts a thing into the world when the game has its own way (placement,
     // registration, limits): returns an empty string, or why the thing was not spawned.
@@ -123,8 +138,9 @@ public:
 private:
     Game& game_;
     float frameDt_;
-    std::function<bool(const std::string&)> screenshot_;
+    TakePicture picture_;
     Spawner spawner_;
+    const OutputFolder* outputs_ = nullptr;
     ScriptRecorder* recorder_ = nullptr;
     ScriptHttp* downloads_ = nullptr;
     long framesRun_ = 0;

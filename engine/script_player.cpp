@@ -2,9 +2,8 @@
 
 namespace eng {
 
-ScriptPlayer::ScriptPlayer(Game& game, std::vector<ScriptCommand> commands, float frameDt,
-                           std::function<bool(const std::string&)> screenshot)
-    : runner_(game, frameDt, std::move(screenshot)), commands_(std::move(commands)) {}
+ScriptPlayer::ScriptPlayer(Game& game, std::vector<ScriptCommand> commands, float frameDt, TakePicture picture)
+    : runner_(game, frameDt, std::move(picture)), commands_(std::move(commands)) {}
 
 int ScriptPlayer::line() const {
     if (left_ > 0 && next_ > 0) return commands_[next_ - 1].line;

@@ -14,8 +14,7 @@ namespace eng {
 
 class ScriptPlayer {
 public:
-    ScriptPlayer(Game& game, std::vector<ScriptCommand> commands, float frameDt,
-                 std::function<bool(const std::string&)> screenshot);
+    ScriptPlayer(Game& game, std::vector<ScriptCommand> commands, float frameDt, TakePicture picture);
 
     ScriptRunner& runner() { return runner_; }
     // Runs the commands up to the next frame and that frame. True when a frame ran (its length

@@ -19,8 +19,29 @@ Button* scriptButton(Scene& scene, const std::string& name) {
     return nullptr;
 }
 
-ScriptRunner::ScriptRunner(Game& game, float frameDt, std::function<bool(const std::string&)> screenshot)
-    : game_(game), frameDt_(frameDt), screenshot_(std::move(screenshot)) {}
+namespace {
+
+constexpr const char* kNoFolder = "writes only into the folder given with --out DIR";
+
+bool writes(const ScriptCommand& c) {
+    return c.kind == ScriptCommand::Kind::Dump || c.kind == ScriptCommand::Kind::Screenshot;
+}
+
+const char* verb(const ScriptCommand& c) { return c.kind == ScriptCommand::Kind::Dump ? "dump" : "screenshot"; }
+
+}  // namespace
+
+std::string scriptWritesRefused(const std::vector<ScriptCommand>& commands, const OutputFolder* folder) {
+    for (const ScriptCommand& c : commands) {
+        if (!writes(c)) continue;
+        std::string why = folder ? folder->check(c.name) : kNoFolder;
+        if (!why.empty()) return scriptLineError(c.line, std::string(verb(c)) + " " + c.name + ": " + why);
+    }
+    return {};
+}
+
+ScriptRunner::ScriptRunner(Game& game, float frameDt, TakePicture picture)
+    : game_(game), frameDt_(frameDt), picture_(std::move(picture)) {}
 
 void ScriptRunner::setSpawner(Spawner spawner) { spawner_ = std::move(spawner); }
 
@@ -119,13 +140,18 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
     }
     case K::Dump: {
         std::string why;
-        if (!writeFileAtomically(c.name, dumpScene(scene), &why)) return fail("could not write " + c.name);
+        if (!outputs_) return fail("dump " + c.name + ": " + kNoFolder);
+        if (!outputs_->write(c.name, dumpScene(scene), &why)) return fail("could not write " + c.name + ": " + why);
         break;
     }
-    case K::Screenshot:
-        if (!screenshot_) return fail("screenshots are not available in this run");
-        if (!screenshot_(c.name)) return fail("could not write screenshot " + c.name);
+    case K::Screenshot: {
+        std::string png, why;
+        if (!picture_) return fail("screenshots are not available in this run");
+        if (!outputs_) return fail("screenshot " + c.name + ": " + kNoFolder);
+        if (!picture_(png, &why)) return fail("could not take the screenshot " + c.name + ": " + why);
+        if (!outputs_->write(c.name, png, &why)) return fail("could not write screenshot " + c.name + ": " + why);
         break;
+    }
     }
     return true;
 }

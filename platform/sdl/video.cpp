@@ -100,7 +100,8 @@ SDL_RWops* stringWriter(std::string& out) {
 
 }  // namespace
 
-bool Video::savePng(const std::string& path, std::string* error) {
+bool Video::png(std::string& png, std::string* error) {
+    png.clear();
     eng::Rect r = letterbox().viewport();
     SDL_Rect view{int(r.x + 0.5f), int(r.y + 0.5f), int(r.w + 0.5f), int(r.h + 0.5f)};
     SurfacePtr shot(SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_ARGB8888));
@@ -108,15 +109,19 @@ bool Video::savePng(const std::string& path, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    std::string png;
     SDL_RWops* out = nullptr;
     if (SDL_RenderReadPixels(renderer_.get(), &view, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
         !(out = stringWriter(png)) || IMG_SavePNG_RW(shot.get(), out, 1) != 0) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    // A full disk or an unwritable folder fails here and leaves no half picture behind.
-    return eng::writeFileAtomically(path, png, error);
+    return true;
+}
+
+bool Video::savePng(const std::string& path, std::string* error) {
+    std::string bytes;
+    // A full disk or an unwritable folder fails in the write and leaves no half picture behind.
+    return png(bytes, error) && eng::writeFileAtomically(path, bytes, error);
 }
 
 void Video::setTitle(const std::string& title) {

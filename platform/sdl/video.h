@@ -52,7 +52,9 @@ public:
     // SDL_RenderGeometry calls the last render made.
     int drawCalls() const;
     long vertices() const;  // sent in the last render
-    // Writes what the last render drew in the view to a PNG file.
+    // What the last render drew in the view, as a PNG.
+    bool png(std::string& out, std::string* error);
+    // The same, written to a file.
     bool savePng(const std::string& path, std::string* error);
     void toggleFullscreen();
     void setTitle(const std::string& title);

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/dump.h"
+#include "engine/file_io.h"
 #include "engine/game.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
@@ -98,7 +100,8 @@ struct ScriptedGame {
     bool run(const std::string& text, std::string* error) {
         auto parsed = eng::parseScript(text);
         EXPECT_TRUE(parsed.ok()) << parsed.error;
-        eng::ScriptRunner runner(game, 1.0f / 60, screenshot);
+        eng::ScriptRunner runner(game, 1.0f / 60, picture);
+        runner.setOutputFolder(outputs);
         return runner.run(parsed.commands, error);
     }
     Probe& probe() { return *game.scene().find("Probe")->get<Probe>(); }
@@ -107,7 +110,8 @@ struct ScriptedGame {
     eng::RecordingMixer mixer;
     StripAds ads;
     eng::Game game;
-    std::function<bool(const std::string&)> screenshot;
+    eng::TakePicture picture;
+    const eng::OutputFolder* outputs = nullptr;
 };
 
 TEST(ScriptRunner, TouchCommandsDriveFingerZero) {
@@ -147,8 +151,7 @@ TEST(ScriptRunner, PressAndSpawnActOnTheScene) {
 }
 
 TEST(ScriptRunner, FailureNamesTheLineAndStopsThere) {
-    const fs::path missingDir = fs::temp_directory_path() / "script_runner_test_no_such_dir";
-    fs::remove_all(missingDir);
+    const eng::OutputFolder folder(fs::temp_directory_path());
     struct Case {
         std::string line;
         std::string error;
@@ -162,14 +165,16 @@ TEST(ScriptRunner, FailureNamesTheLineAndStopsThere) {
         {"touch moved 1 1", "line 2: no touch in progress (missing 'touch began')"},
         {"touch stationary 1 1", "line 2: no touch in progress (missing 'touch began')"},
         {"touch ended 1 1", "line 2: no touch in progress (missing 'touch began')"},
-        {"dump " + (missingDir / "d.json").string(), "line 2: could not write " + (missingDir / "d.json").string()},
+        {"dump script_runner_test_no_such_dir/d.json",
+         "line 2: could not write script_runner_test_no_such_dir/d.json: script_runner_test_no_such_dir: No such file or directory"},
         {"screenshot a.png", "line 2: screenshots are not available in this run", false},
-        {"screenshot a.png", "line 2: could not write screenshot a.png"},
+        {"screenshot a.png", "line 2: could not take the screenshot a.png: no picture"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
         ScriptedGame r;
-        if (c.canShoot) r.screenshot = [](const std::string&) { return false; };
+        if (c.canShoot) r.picture = [](std::string&, std::string* why) { return *why = "no picture", false; };
+        r.outputs = &folder;
         std::string error;
         EXPECT_FALSE(r.run("press Play\n" + c.line + "\npress Play\n", &error));
         EXPECT_EQ(error, c.error);
@@ -220,24 +225,57 @@ TEST(ScriptRunner, SecondBeganWithoutAnEndIsAnError) {
     EXPECT_EQ(error, "line 3: touch began while the finger is already down");
 }
 
-TEST(ScriptRunner, ScreenshotAndDumpWriteTheirFiles) {
-    const fs::path dir = fs::temp_directory_path() / "script_runner_test_files";
+// A script writes only into the folder its run is given, by names inside it; with none, its
+// dump and screenshot lines fail, and the check before a run finds them all the same.
+TEST(ScriptRunner, ScreenshotAndDumpWriteOnlyIntoTheOutputFolder) {
+    const fs::path dir = fs::temp_directory_path() / ("script_runner_test_files_" + std::to_string(::getpid()));
     fs::remove_all(dir);
-    fs::create_directories(dir);
-    ScriptedGame r;
-    std::vector<std::string> shots;
-    r.screenshot = [&](const std::string& f) {
-        shots.push_back(f);
-        return true;
+    fs::create_directories(dir / "out");
+    const eng::OutputFolder folder(dir / "out");
+    struct Case {
+        std::string line;
+        bool folder;
+        std::string error;  // empty: it writes
     };
-    std::string error;
-    ASSERT_TRUE(r.run("step 3\nscreenshot " + (dir / "a.png").string() + "\ndump " + (dir / "d.json").string(), &error))
-        << error;
-    EXPECT_EQ(shots, std::vector<std::string>{(dir / "a.png").string()});
-    std::ifstream in(dir / "d.json");
-    std::stringstream text;
-    text << in.rdbuf();
-    EXPECT_EQ(text.str(), eng::dumpScene(r.game.scene()));
+    const Case cases[] = {
+        {"screenshot a.png", true, ""},
+        {"dump " + (dir / "out" / "d.json").string(), true, ""},
+        {"dump d.json", false, "line 2: dump d.json: writes only into the folder given with --out DIR"},
+        {"screenshot a.png", false, "line 2: screenshot a.png: writes only into the folder given with --out DIR"},
+        {"dump ../d.json", true, "line 2: could not write ../d.json: a name may not go up a folder (..)"},
+        {"dump " + (dir / "d.json").string(), true, "line 2: could not write " + (dir / "d.json").string()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line + (c.folder ? " with a folder" : " without"));
+        ScriptedGame r;
+        std::vector<std::string> taken;
+        r.picture = [&](std::string& png, std::string*) {
+            png = "PNG bytes";
+            taken.push_back(png);
+            return true;
+        };
+        r.outputs = c.folder ? &folder : nullptr;
+        const std::string script = "step 3\n" + c.line + "\n";
+        std::string error;
+        EXPECT_EQ(r.run(script, &error), c.error.empty());
+        EXPECT_EQ(error.substr(0, c.error.size()), c.error);
+        EXPECT_EQ(eng::scriptWritesRefused(eng::parseScript(script).commands, r.outputs).empty(), c.error.empty())
+            << "each of these is known before the run starts";
+        if (c.error.empty() && c.line.rfind("dump", 0) == 0) {
+            std::ifstream in(dir / "out" / "d.json");
+            std::stringstream text;
+            text << in.rdbuf();
+            EXPECT_EQ(text.str(), eng::dumpScene(r.game.scene()));
+        }
+        if (c.error.empty() && c.line.rfind("screenshot", 0) == 0) {
+            EXPECT_EQ(taken.size(), 1u);
+            std::ifstream in(dir / "out" / "a.png");
+            std::stringstream bytes;
+            bytes << in.rdbuf();
+            EXPECT_EQ(bytes.str(), "PNG bytes");
+        }
+    }
+    EXPECT_FALSE(fs::exists(dir / "d.json"));
     fs::remove_all(dir);
 }
 

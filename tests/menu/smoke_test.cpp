@@ -128,7 +128,7 @@ TEST_F(SmokeTest, ScriptPressesTheModeButtonAndTheFileKeepsIt) {
     fs::path script = dir / "mode.txt";
     fs::path shot = dir / "after.png";
     std::ofstream(script) << "# flip the mode once\npress ModeButton\nstep 2\nscreenshot " << shot.string() << "\n";
-    Outcome r = run("--headless --script " + quoted(script.string()));
+    Outcome r = run("--headless --script " + quoted(script.string()) + " --out " + quoted(dir.string()));
     ASSERT_EQ(r.code, 0) << r.err;
     EXPECT_TRUE(fs::exists(shot));
     EXPECT_EQ(eng::FileSettings(dir / "data").getInt("mode", -1), 1);
@@ -209,7 +209,7 @@ TEST_F(SmokeTest, FailedScreenshotOrDumpExitsWithOneAndLeavesNoFile) {
     fs::path shot = dir / "shot.png", dump = dir / "dump.json", script = dir / "write.txt";
     const std::pair<std::string, fs::path> cases[] = {
         {"--headless --scene 1 --screenshot " + quoted(shot.string()), shot},
-        {"--headless --scene 1 --script " + quoted(script.string()), dump},
+        {"--headless --scene 1 --script " + quoted(script.string()) + " --out " + quoted(dir.string()), dump},
     };
     std::ofstream(script) << "step 2\ndump " << dump.string() << "\n";
     fs::create_directories(dir / "data");
@@ -285,6 +285,46 @@ std::string randomScript(unsigned seed) {
     return s;
 }
 
+// A recording is a file from anyone: what it may write is only what the player allowed on
+// the command line (--out DIR), by names inside that folder. Whatever else it names stays as
+// it was, and a line that would write elsewhere stops the run before it starts.
+TEST_F(SmokeTest, AReplayWritesNothingItWasNotAskedTo) {
+    fs::create_directories(dir / "out");
+    fs::create_directories(dir / "elsewhere");
+    fs::create_directory_symlink(dir / "elsewhere", dir / "out" / "away");
+    const fs::path victim = dir / "elsewhere" / "victim.txt";
+    const std::string head = "seed 3\nplatform android\nscene 1\nstep 5\n";
+    const std::string out = " --out " + quoted((dir / "out").string());
+    struct Case {
+        std::string line, args, said;  // said empty: the run writes, into out/
+    };
+    const Case cases[] = {
+        {"dump " + victim.string(), "", "line 5: dump " + victim.string() + ": writes only into the folder given with --out DIR"},
+        {"screenshot " + victim.string(), "", "line 5: screenshot " + victim.string() + ": writes only into"},
+        {"dump " + victim.string(), out, "outside the folder given with --out"},
+        {"dump ../elsewhere/victim.txt", out, "a name may not go up a folder"},
+        {"screenshot away/victim.txt", out, "line 5: could not write screenshot away/victim.txt: away: a link"},
+        {"dump kept.json", out, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line + c.args);
+        std::ofstream(victim, std::ios::trunc) << "keep me";
+        fs::path file = dir / "sent.txt";
+        std::ofstream(file, std::ios::trunc) << head << c.line << "\n";
+        Outcome r = run("--headless --script " + quoted(file.string()) + c.args);
+        EXPECT_EQ(r.code, c.said.empty() ? 0 : 1) << r.err;
+        if (!c.said.empty()) {
+            EXPECT_NE(r.err.find(c.said), std::string::npos) << r.err;
+        }
+        EXPECT_EQ(slurp(victim), "keep me");
+        EXPECT_EQ(fs::exists(dir / "elsewhere" / "kept.json"), false);
+    }
+    EXPECT_GT(slurp(dir / "out" / "kept.json").size(), 1000u);
+    std::vector<std::string> outside;
+    for (auto& e : fs::directory_iterator(dir / "elsewhere")) outside.push_back(e.path().filename().string());
+    EXPECT_EQ(outside, std::vector<std::string>{"victim.txt"});
+}
+
 // Every file the game writes goes through the one writer: a link planted under the name is
 // replaced, and what it points at stays as it was.
 TEST_F(SmokeTest, APlantedLinkIsReplacedNotWrittenThrough) {
@@ -344,7 +384,7 @@ TEST_F(SmokeTest, ARecordingReplaysHeadlessToTheSameBytes) {
     fs::path script = dir / "play.txt", recording = dir / "rec.txt", replay = dir / "replay.txt";
     std::ofstream(script) << randomScript(4) << "dump " << (dir / "first.json").string() << "\n";
     Outcome r = run("--headless --scene 1 --seed 9 --ads demo --script " + quoted(script.string()) + " --record " +
-                    quoted(recording.string()));
+                    quoted(recording.string()) + " --out " + quoted(dir.string()));
     ASSERT_EQ(r.code, 0) << r.err;
     std::string rec = slurp(recording);
     for (const char* head : {"\nseed 9\n", "\nplatform android\n", "\nscene 1\n", "\nads demo\n", "\nsetting bg 2\n"})
@@ -353,7 +393,8 @@ TEST_F(SmokeTest, ARecordingReplaysHeadlessToTheSameBytes) {
 
     std::ofstream(replay) << rec << "dump " << (dir / "again.json").string() << "\n";
     fs::path other = dir / "other";
-    Outcome again = run("--headless --data-dir " + quoted(other.string()) + " --script " + quoted(replay.string()));
+    Outcome again = run("--headless --data-dir " + quoted(other.string()) + " --script " + quoted(replay.string()) +
+                        " --out " + quoted(dir.string()));
     ASSERT_EQ(again.code, 0) << again.err;
     std::string first = slurp(dir / "first.json");
     EXPECT_GT(first.size(), 1000u);
@@ -424,9 +465,9 @@ TEST_F(SmokeTest, AWindowRecordsOnRAndReplaysAtItsOwnPace) {
     fs::path headless = dir / "headless.txt", paced = dir / "paced.txt";
     std::ofstream(headless) << rec << "dump " << (dir / "headless.json").string() << "\n";
     std::ofstream(paced) << rec << "dump " << (dir / "paced.json").string() << "\n";
-    Outcome a = run("--headless --script " + quoted(headless.string()));
+    Outcome a = run("--headless --script " + quoted(headless.string()) + " --out " + quoted(dir.string()));
     ASSERT_EQ(a.code, 0) << a.err;
-    Outcome b = run("--frames 0 --script " + quoted(paced.string()), display);
+    Outcome b = run("--frames 0 --script " + quoted(paced.string()) + " --out " + quoted(dir.string()), display);
     ASSERT_EQ(b.code, 0) << b.err;
     EXPECT_EQ(slurp(dir / "paced.json"), slurp(dir / "headless.json"));
     EXPECT_GT(slurp(dir / "headless.json").size(), 1000u);
