@@ -6,6 +6,7 @@
 
 #include "ads/demo_sdk.h"
 #include "content/deployment.h"
+#include "engine/file_io.h"
 #include "platform/sdl/sdl_mixer.h"
 
 
@@ -41,7 +42,19 @@ Backends::Backends(const Options& options) {
     } else {
         std::error_code ec;
         std::filesystem::create_directories(folder, ec);
-        settings = std::make_unique<platform::SystemSettings>(folder);
+        std::string why;
+        if (!eng::folderTakesFiles(folder, &why)) {
+            // A file in the way, a read-only disk, a folder that cannot be made: the player
+            // hears once that nothing chosen now will be there next time.
+            warnings.push_back("data folder " + folder + ": " + (ec ? ec.message() : why) +
+                               "; settings will not be kept");
+            settings = std::make_unique<eng::MemorySettings>();
+        } else {
+            auto kept = std::make_unique<platform::SystemSettings>(folder);
+            if (kept->readFailed())
+                warnings.push_back(kept->file().string() + " cannot be read; settings will not be kept");
+            settings = std::move(kept);
+        }
     }
 
     adsKind_ = options.ads;

@@ -1,6 +1,7 @@
 #include "app/script_head.h"
 
 #include "engine/script.h"
+#include "engine/text.h"
 #include "platform/desktop_platform.h"
 
 namespace app {
@@ -11,12 +12,12 @@ namespace {
 std::string apply(const eng::ScriptHeader& h, int sceneCount, Options& o) {
     if (!h.platform.empty()) {
         auto id = platform::parsePlatformId(h.platform);
-        if (!id) return eng::scriptLineError(h.platformLine, "unknown platform " + h.platform + " (android, ios, editor or other)");
+        if (!id) return eng::scriptLineError(h.platformLine, "unknown platform " + eng::shownName(h.platform) + " (android, ios, editor or other)");
         o.platform = *id;
         o.platformGiven = true;
     }
     if (!h.ads.empty()) {
-        if (h.ads != "none" && h.ads != "demo") return eng::scriptLineError(h.adsLine, "unknown ads " + h.ads + " (none or demo)");
+        if (h.ads != "none" && h.ads != "demo") return eng::scriptLineError(h.adsLine, "unknown ads " + eng::shownName(h.ads) + " (none or demo)");
         o.ads = h.ads;
         if (o.ads == "demo" && !o.platformGiven) o.platform = eng::PlatformId::Android;
     }

@@ -5,6 +5,7 @@
 #include "content/toolbar_sprites.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/text.h"
 #include "tools/spawn_place.h"
 #include "world/display.h"
 #include "world/worldBounds.h"
@@ -40,13 +41,13 @@ void addWorldRules(eng::GameObject& cameraObject) {
 
 std::string scriptSpawn(eng::Scene& scene, const std::string& templateName, eng::Vec2 at) {
     eng::TemplatePtr t = scene.templates().find(templateName);
-    if (!t) return "unknown template " + templateName;
+    if (!t) return "unknown template " + eng::shownName(templateName);
     if (!game::display::of(scene)) {
         scene.spawn(*t, eng::Vec3(at, 0));
         return {};
     }
     game::SpawnOutcome out = game::spawnLikeSlot(scene, *t, eng::Vec3(at, kSpawnDepth), sound("swish"));
-    return out.copy ? std::string() : "cannot spawn " + templateName + " at " + std::to_string(at.x) + " " +
+    return out.copy ? std::string() : "cannot spawn " + eng::shownName(templateName) + " at " + std::to_string(at.x) + " " +
                                           std::to_string(at.y) + ": " + out.refused;
 }
 

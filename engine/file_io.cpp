@@ -152,6 +152,21 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view dat
     return writeIn(dir.fd, file.filename().string(), data, why);
 }
 
+bool folderTakesFiles(const std::filesystem::path& folder, std::string* why) {
+    Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (dir.fd < 0) {
+        int err = errno;
+        if (err == ENOTDIR) return say(why, "is not a folder"), false;
+        if (err == ENOENT) return say(why, "does not exist"), false;
+        return say(why, std::strerror(err)), false;
+    }
+    std::string tmp;
+    Fd f(makeTemporary(dir.fd, ".write-test", tmp));
+    if (f.fd < 0) return say(why, std::strerror(errno)), false;
+    ::unlinkat(dir.fd, tmp.c_str(), 0);
+    return true;
+}
+
 // ---- a file that grows ----
 
 GrowingFile::~GrowingFile() { close(); }

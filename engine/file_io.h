@@ -32,6 +32,11 @@ ReadStatus readRegularFile(const std::filesystem::path& file, size_t maxBytes, s
 // unchanged, the temporary is gone, `why` says what failed and the result is false.
 bool writeFileAtomically(const std::filesystem::path& file, std::string_view data, std::string* why = nullptr);
 
+// Whether new files can be made in the folder: it is there, is a folder, and takes one (a
+// temporary is made and removed at once, so a read-only disk counts too). `why` says what is
+// wrong otherwise.
+bool folderTakesFiles(const std::filesystem::path& folder, std::string* why = nullptr);
+
 // A file written as the run goes (a recording): its first piece goes into a temporary file
 // made as above, which is forced to disk and put in place under the target's name; later
 // pieces are appended to it there. A piece is written whole or not at all: one that cannot be

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <set>
 #include <string>
 
 #include "engine/base64.h"
+#include "engine/text.h"
 
 namespace eng {
 
@@ -34,6 +36,52 @@ std::string_view middle(const std::vector<std::string_view>& w, size_t skip, siz
 std::string_view trimmed(std::string_view s) {
     size_t from = s.find_first_not_of(" \t"), to = s.find_last_not_of(" \t");
     return from == std::string_view::npos ? std::string_view() : s.substr(from, to - from + 1);
+}
+
+bool blank(char c) { return c == ' ' || c == '\t'; }
+
+// Reads a quoted head text ("..." with \\ \" \t \n \r and \xHH) from the start of `s`;
+// `used` gets its length. False when it is not one.
+bool unquote(std::string_view s, std::string& out, size_t& used) {
+    static constexpr std::string_view kHex = "0123456789ABCDEF";
+    out.clear();
+    if (s.empty() || s[0] != '"') return false;
+    for (size_t i = 1; i < s.size(); ++i) {
+        char c = s[i];
+        if (c == '"') {
+            used = i + 1;
+            return true;
+        }
+        if (c != '\\') {
+            out += c;
+            continue;
+        }
+        if (++i >= s.size()) return false;
+        switch (s[i]) {
+        case '\\': out += '\\'; break;
+        case '"': out += '"'; break;
+        case 't': out += '\t'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 'x': {
+            if (i + 2 >= s.size()) return false;
+            size_t hi = kHex.find(s[i + 1]), lo = kHex.find(s[i + 2]);
+            if (hi == std::string_view::npos || lo == std::string_view::npos) return false;
+            out += char(hi * 16 + lo);
+            i += 2;
+            break;
+        }
+        default: return false;
+        }
+    }
+    return false;
+}
+
+// A head text as written: quoted when it starts with a quote, as it is otherwise.
+bool headText(std::string_view s, std::string& out) {
+    size_t used = 0;
+    if (s.empty() || s[0] != '"') return out = std::string(s), true;
+    return unquote(s, out, used) && used == s.size();
 }
 
 bool parseFloat(std::string_view s, float& out) {
@@ -135,7 +183,7 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
         c.name = std::string(middle(w, 1, 2));
         return {};
     }
-    return "unknown command '" + std::string(cmd) + "'";
+    return "unknown command '" + shownName(cmd) + "'";
 }
 
 bool isHeadLine(std::string_view cmd) {
@@ -170,12 +218,22 @@ std::string parseHeadLine(std::string_view line, int lineNo, ScriptHeader& h) {
         (cmd == "ads" ? h.adsLine : h.platformLine) = lineNo;
     } else if (cmd == "setting") {
         int value = 0;
+        std::string key;
         if (w.size() < 3 || !parseWhole(w.back(), value)) return "setting needs a key and a whole number";
-        if (!h.settings.emplace(std::string(middle(w, 1, 1)), value).second) return "setting " + std::string(middle(w, 1, 1)) + " given twice";
+        if (!headText(middle(w, 1, 1), key)) return "setting: the key's quotes are not closed or hold an unknown escape";
+        if (!h.settings.emplace(key, value).second) return "setting " + shownName(key) + " given twice";
     } else {  // deployment
         if (w.size() < 2) return "deployment needs a key";
-        std::string value(trimmed(line.substr(size_t(w[1].data() + w[1].size() - line.data()))));
-        if (!h.deployment.emplace(std::string(w[1]), value).second) return "deployment " + std::string(w[1]) + " given twice";
+        // The key is a word or a quoted text; the value is the rest of the line.
+        std::string_view rest = line.substr(size_t(w[1].data() - line.data()));
+        std::string key, value;
+        size_t used = rest.find_first_of(" \t");
+        if (rest[0] == '"' && !unquote(rest, key, used)) return "deployment: the key's quotes are not closed or hold an unknown escape";
+        if (rest[0] != '"') key = std::string(rest.substr(0, used));
+        rest = used == std::string_view::npos ? std::string_view() : rest.substr(used);
+        if (!rest.empty() && !blank(rest[0])) return "deployment: a space must follow the key";
+        if (!headText(trimmed(rest), value)) return "deployment: the value's quotes are not closed or hold an unknown escape";
+        if (!h.deployment.emplace(key, value).second) return "deployment " + shownName(key) + " given twice";
     }
     return {};
 }
@@ -197,6 +255,34 @@ std::string scriptWord(const std::string& text) {
     return out;
 }
 
+std::string scriptHeadText(const std::string& text, bool oneWord) {
+    bool plain = !text.empty() && text[0] != '"' && !blank(text.front()) && !blank(text.back());
+    for (unsigned char c : text)
+        if (c < ' ' || c == 127 || (oneWord && c == ' ')) plain = false;
+    if (plain) return text;
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += char(c);
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c < ' ' || c == 127) {
+            out += "\\x";
+            out += kHex[c >> 4];
+            out += kHex[c & 15];
+        } else {
+            out += char(c);
+        }
+    }
+    return out + "\"";
+}
+
 std::string scriptNumber(float v) {
     char buf[32];
     auto r = std::to_chars(buf, buf + sizeof buf, v);
@@ -210,7 +296,9 @@ std::string scriptLineError(int line, const std::string& reason) {
 ScriptParse parseScript(std::string_view text) {
     ScriptParse out;
     int lineNo = 0;
-    size_t pos = 0;
+    // Editors on some systems start a text file with a byte-order mark; it is no command.
+    size_t pos = text.substr(0, 3) == "\xEF\xBB\xBF" ? 3 : 0;
+    std::set<int> downloads;
     while (pos <= text.size()) {
         size_t nl = text.find('\n', pos);
         std::string_view line = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
@@ -230,6 +318,9 @@ ScriptParse parseScript(std::string_view text) {
             if (reason.empty()) continue;
         } else {
             reason = parseLine(line, c);
+            // Each download of a run has its own number: two answers to one are a damaged file.
+            if (reason.empty() && c.kind == ScriptCommand::Kind::Download && !downloads.insert(c.count).second)
+                reason = "download " + std::to_string(c.count) + " given twice";
         }
         if (!reason.empty()) {
             out.commands.clear();

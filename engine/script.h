@@ -30,6 +30,9 @@
 //   ads NAME              the advertising SDK
 //   setting KEY VALUE     a value in the settings store (a whole number)
 //   deployment KEY VALUE  a deployment value (the rest of the line, may be empty)
+//
+// A key or value that starts with a double quote is a quoted text (see scriptHeadText). A
+// UTF-8 byte-order mark before the first line is skipped.
 #pragma once
 #include <cstdint>
 #include <functional>
@@ -90,6 +93,11 @@ std::string scriptLineError(int line, const std::string& reason);
 std::string scriptNumber(float v);
 // Text as one word of a script: spaces, control characters and '%' as %XX.
 std::string scriptWord(const std::string& text);
+// A key or value of the head as the recorder writes it, so that it reads back the same: as it
+// is when it would, otherwise in double quotes with \\, \", \t, \n, \r and \xHH escapes
+// (a text with a blank at either end, a control character, or a quote first; with oneWord,
+// one with a space anywhere).
+std::string scriptHeadText(const std::string& text, bool oneWord = false);
 
 class ScriptRecorder;
 class ScriptHttp;

@@ -3,6 +3,7 @@
 #include "engine/base64.h"
 #include "engine/script.h"
 #include "engine/script_recorder.h"
+#include "engine/text.h"
 
 namespace eng {
 
@@ -105,27 +106,26 @@ ScriptHttp::ScriptHttp(const std::vector<ScriptCommand>& commands) {
         a->url = c.name;
         a->ok = c.ok;
         if (a->ok) a->body.assign(c.data.begin(), c.data.end());
-        else a->error = c.data;
-        if (answers_.size() <= size_t(c.count)) answers_.resize(size_t(c.count) + 1);
-        answers_[size_t(c.count)] = a;
+        else a->error = c.data.empty() ? "failed" : c.data;  // a failure always reads as one
+        answers_.emplace(c.count, std::move(a));
     }
 }
 
 ScriptHttp::~ScriptHttp() = default;
 
 std::shared_ptr<HttpRequest> ScriptHttp::get(const std::string& url, HttpKind) {
-    size_t number = size_t(asked_++);
-    std::shared_ptr<Answer> a = number < answers_.size() ? answers_[number] : nullptr;
+    auto found = answers_.find(asked_++);
+    std::shared_ptr<Answer> a = found != answers_.end() ? found->second : nullptr;
     if (a) a->askedFor = scriptWord(url);
     // A request for another address than recorded gets no answer; its line says so.
     return std::make_shared<ScriptRequest>(a && a->askedFor == a->url ? a : nullptr, frame_);
 }
 
 std::string ScriptHttp::check(const ScriptCommand& download) const {
-    size_t number = size_t(download.count);
-    const Answer* a = number < answers_.size() ? answers_[number].get() : nullptr;
+    auto found = answers_.find(download.count);
+    const Answer* a = found != answers_.end() ? found->second.get() : nullptr;
     if (!a || a->askedFor.empty()) return "the game has not asked for download " + std::to_string(download.count);
-    if (a->askedFor != a->url) return "the game asked for " + a->askedFor + ", not " + a->url;
+    if (a->askedFor != a->url) return "the game asked for " + shownName(a->askedFor) + ", not " + shownName(a->url);
     return {};
 }
 

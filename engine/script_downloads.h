@@ -9,6 +9,7 @@
 // the network: each request is done from the frame its line says, with the recorded bytes.
 // A request the recording never saw answered stays pending, as it was when the run ended.
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -39,7 +40,8 @@ private:
 class ScriptHttp : public Http {
 public:
     // The answers are the `download` commands of the script; each is due after the frames
-    // that run before its line.
+    // that run before its line. Only the numbers the lines name are kept, whatever they are
+    // (the parser has refused a number given twice).
     explicit ScriptHttp(const std::vector<ScriptCommand>& commands);
     ~ScriptHttp() override;
     std::shared_ptr<HttpRequest> get(const std::string& url, HttpKind kind) override;
@@ -52,7 +54,7 @@ public:
     struct Answer;
 
 private:
-    std::vector<std::shared_ptr<Answer>> answers_;  // by request number
+    std::map<int, std::shared_ptr<Answer>> answers_;  // by request number
     std::shared_ptr<long> frame_ = std::make_shared<long>(0);  // shared with the requests
     int asked_ = 0;
 };

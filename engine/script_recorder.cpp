@@ -39,11 +39,11 @@ void ScriptRecorder::header(const ScriptHeader& h) {
     if (!h.platform.empty()) line("platform " + oneLine(h.platform));
     if (h.scene) line("scene " + std::to_string(*h.scene));
     if (!h.ads.empty()) line("ads " + oneLine(h.ads));
-    for (auto& [key, value] : h.settings) line("setting " + oneLine(key) + " " + std::to_string(value));
-    for (auto& [key, value] : h.deployment) {
-        std::string v = oneLine(value);
-        line("deployment " + oneLine(key) + (v.empty() ? "" : " " + v));
-    }
+    // Keys and values come from files and the command line: whatever they hold, they are
+    // written so that they read back the same.
+    for (auto& [key, value] : h.settings) line("setting " + scriptHeadText(key) + " " + std::to_string(value));
+    for (auto& [key, value] : h.deployment)
+        line("deployment " + scriptHeadText(key, true) + (value.empty() ? "" : " " + scriptHeadText(value)));
 }
 
 void ScriptRecorder::attach(Input& input) {

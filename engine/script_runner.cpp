@@ -8,6 +8,7 @@
 #include "engine/script.h"
 #include "engine/script_downloads.h"
 #include "engine/script_recorder.h"
+#include "engine/text.h"
 #include "engine/ui.h"
 
 namespace eng {
@@ -35,7 +36,7 @@ std::string scriptWritesRefused(const std::vector<ScriptCommand>& commands, cons
     for (const ScriptCommand& c : commands) {
         if (!writes(c)) continue;
         std::string why = folder ? folder->check(c.name) : kNoFolder;
-        if (!why.empty()) return scriptLineError(c.line, std::string(verb(c)) + " " + c.name + ": " + why);
+        if (!why.empty()) return scriptLineError(c.line, std::string(verb(c)) + " " + shownName(c.name) + ": " + why);
     }
     return {};
 }
@@ -108,9 +109,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
             }
             inactive = true;
         }
-        if (!button && inactive) return fail("button " + c.name + " is not active");
-        if (!button) return fail("no button named " + c.name);
-        if (!button->interactable) return fail("button " + c.name + " is not active");
+        if (!button && inactive) return fail("button " + shownName(c.name) + " is not active");
+        if (!button) return fail("no button named " + shownName(c.name));
+        if (!button->interactable) return fail("button " + shownName(c.name) + " is not active");
         if (recorder_) recorder_->press(c.name);
         button->press();
         break;
@@ -123,7 +124,7 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
             std::string why = spawner_(scene, c.name, c.position);
             if (!why.empty()) return fail(why);
         } else if (!scene.spawn(c.name, Vec3(c.position, 0))) {
-            return fail("unknown template " + c.name);
+            return fail("unknown template " + shownName(c.name));
         }
         if (recorder_) recorder_->spawn(c.name, c.position);
         break;
@@ -140,16 +141,16 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
     }
     case K::Dump: {
         std::string why;
-        if (!outputs_) return fail("dump " + c.name + ": " + kNoFolder);
-        if (!outputs_->write(c.name, dumpScene(scene), &why)) return fail("could not write " + c.name + ": " + why);
+        if (!outputs_) return fail("dump " + shownName(c.name) + ": " + kNoFolder);
+        if (!outputs_->write(c.name, dumpScene(scene), &why)) return fail("could not write " + shownName(c.name) + ": " + why);
         break;
     }
     case K::Screenshot: {
         std::string png, why;
         if (!picture_) return fail("screenshots are not available in this run");
-        if (!outputs_) return fail("screenshot " + c.name + ": " + kNoFolder);
-        if (!picture_(png, &why)) return fail("could not take the screenshot " + c.name + ": " + why);
-        if (!outputs_->write(c.name, png, &why)) return fail("could not write screenshot " + c.name + ": " + why);
+        if (!outputs_) return fail("screenshot " + shownName(c.name) + ": " + kNoFolder);
+        if (!picture_(png, &why)) return fail("could not take the screenshot " + shownName(c.name) + ": " + why);
+        if (!outputs_->write(c.name, png, &why)) return fail("could not write screenshot " + shownName(c.name) + ": " + why);
         break;
     }
     }

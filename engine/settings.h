@@ -43,6 +43,8 @@ public:
     void setInt(const std::string& key, int value) override;
     const std::filesystem::path& file() const { return file_; }
     bool lastWriteFailed() const { return writeFailed_; }
+    // The file is there but could not be read: this run keeps its values in memory only.
+    bool readFailed() const { return keepOff_; }
 
 private:
     std::filesystem::path folder_, file_;

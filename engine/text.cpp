@@ -25,6 +25,19 @@ size_t utf8Sequence(std::string_view s, size_t at, char32_t& cp) {
     return len;
 }
 
+std::string shownName(std::string_view name, size_t maxBytes) {
+    if (name.size() <= maxBytes) return std::string(name);
+    size_t keep = 0;
+    const size_t room = maxBytes > 24 ? maxBytes - 24 : maxBytes;
+    for (char32_t cp = 0; keep < name.size();) {
+        size_t n = utf8Sequence(name, keep, cp);
+        if (n == 0) n = 1;  // a stray byte is one byte (escaped later, on its way out)
+        if (keep + n > room) break;
+        keep += n;
+    }
+    return std::string(name.substr(0, keep)) + "... (" + std::to_string(name.size()) + " bytes)";
+}
+
 std::string escapeControls(std::string_view s) {
     std::string out;
     out.reserve(s.size());

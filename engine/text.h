@@ -14,6 +14,10 @@ size_t utf8Sequence(std::string_view s, size_t at, char32_t& cp);
 // UTF-8 bytes as \xNN, so that nothing in it can move a terminal's cursor or change its colours.
 std::string escapeControls(std::string_view s);
 
+// A name from outside as a message shows it: whole when short, otherwise its first bytes (cut
+// at a whole character) and how long it was, so a huge name cannot flood the terminal.
+std::string shownName(std::string_view name, size_t maxBytes = 80);
+
 // Appends the text as a JSON string literal: quotes, backslashes and control characters
 // escaped, invalid UTF-8 bytes replaced by U+FFFD.
 void appendJsonString(std::string& out, std::string_view s);

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "engine/script.h"
+#include "engine/script_recorder.h"
 #include "engine/base64.h"
 
 namespace {
@@ -173,6 +176,11 @@ TEST(ScriptParse, BadHeadLineIsReportedWithItsNumber) {
         {"setting bg two", "key and a whole number"},
         {"deployment", "needs a key"},
         {"platform android", "platform given twice"},
+        {"setting \"bg 3", "quotes are not closed"},
+        {"setting \"b\\q\" 3", "unknown escape"},
+        {"deployment \"store.ios x", "quotes are not closed"},
+        {"deployment \"store.ios\"x y", "a space must follow the key"},
+        {"deployment store.ios \"x", "quotes are not closed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -210,6 +218,7 @@ TEST(ScriptParse, DownloadAnswersKeepTheirBytes) {
         {"download 1 http://h", "needs a number"}, {"download 1 http://h maybe", "needs a number"},
         {"download 1 http://h ok YQ", "base64"},   {"download 1 http://h ok Y!==", "base64"},
         {"download 1 http://h ok YQ== YQ==", "base64"},
+        {"download 1 http://h ok\ndownload 1 http://h failed no", "download 1 given twice"},
     };
     for (const Case& c : bad) {
         SCOPED_TRACE(c.line);
@@ -217,6 +226,49 @@ TEST(ScriptParse, DownloadAnswersKeepTheirBytes) {
         EXPECT_FALSE(p.ok());
         EXPECT_NE(p.error.find(c.reason), std::string::npos) << p.error;
     }
+}
+
+// Whatever a key or value of the head holds (blanks at its ends, tabs, line breaks, quotes, a
+// percent sign), the recorder writes it so that the head reads back the same.
+TEST(ScriptParse, TheRecordersHeadReadsBackTheSame) {
+    const std::map<std::string, int> settings = {
+        {"bg", 1}, {" bg", 2}, {"bg ", 3}, {"a\tb", 4}, {"high score", 5}, {"\"q\"", 6}, {"%41", 7}, {"a\\x41", 8}};
+    const std::map<std::string, std::string> deployment = {
+        {"store.ios", "https://example.org/app?id=1 &x"},
+        {"promo.text1", " leading"},
+        {"promo.text2", "trailing\t"},
+        {"ads.ios.banner", "two\nlines\r"},
+        {"ads.ios.interstitial", "\"quoted\""},
+        {"store.android", "https://cdn.example/a%20b"},
+        {"odd key", "v"},
+        {"empty", ""},
+        {"ctrl", std::string("\x01\x1b[2J\x7f", 6)},
+    };
+    std::string text;
+    eng::ScriptRecorder rec([&](const std::string& lines) { text += lines; }, 1.0f / 60);
+    eng::ScriptHeader head;
+    head.seed = 4;
+    head.settings = settings;
+    head.deployment = deployment;
+    rec.header(head);
+    for (char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c != 127)) << "the file stays plain text";
+    auto p = eng::parseScript(text + "step 1\n");
+    ASSERT_TRUE(p.ok()) << p.errorLine << ": " << p.error << "\n" << text;
+    EXPECT_EQ(p.header.settings, settings);
+    EXPECT_EQ(p.header.deployment, deployment);
+    // Plain keys and values are written as they always were, so older recordings read the same.
+    EXPECT_NE(text.find("\nsetting bg 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\ndeployment store.ios https://example.org/app?id=1 &x\n"), std::string::npos) << text;
+}
+
+// A file saved by an editor that starts it with a byte-order mark reads as without one.
+TEST(ScriptParse, AByteOrderMarkIsSkipped) {
+    auto p = eng::parseScript("\xEF\xBB\xBFseed 3\nstep 2\n");
+    ASSERT_TRUE(p.ok()) << p.error;
+    EXPECT_EQ(p.header.seed, 3u);
+    ASSERT_EQ(p.commands.size(), 1u);
+    EXPECT_EQ(p.commands[0].line, 2);
+    EXPECT_FALSE(eng::parseScript("step 1\n\xEF\xBB\xBFstep 2\n").ok()) << "only at the very start";
 }
 
 TEST(ScriptParse, EmptyScriptIsValid) {

@@ -12,6 +12,8 @@
 #include "engine/audio.h"
 #include "engine/clock.h"
 #include "engine/dump.h"
+#include "engine/text.h"
+#include "engine/script_downloads.h"
 #include "engine/file_io.h"
 #include "engine/game.h"
 #include "engine/game_object.h"
@@ -180,6 +182,50 @@ TEST(ScriptRunner, FailureNamesTheLineAndStopsThere) {
         EXPECT_EQ(error, c.error);
         EXPECT_EQ(r.probe().presses, 1);  // the line before ran, the one after did not
     }
+}
+
+// A download's number is checked against what the game asked for, at its line: one that cannot
+// be is an error there, and no number, however large, costs anything before the run starts.
+// A failure recorded without a reason still reads as a failure.
+TEST(ScriptRunner, DownloadNumbersThatCannotBeAreErrorLines) {
+    for (const char* number : {"0", "200000000", "2147483647"}) {
+        SCOPED_TRACE(number);
+        ScriptedGame r;
+        auto parsed = eng::parseScript(std::string("step 2\ndownload ") + number + " http://h/p ok YQ==\nstep 1\n");
+        ASSERT_TRUE(parsed.ok()) << parsed.error;
+        eng::ScriptHttp answers(parsed.commands);
+        eng::ScriptRunner runner(r.game, 1.0f / 60, nullptr);
+        runner.setDownloads(&answers);
+        std::string error;
+        EXPECT_FALSE(runner.run(parsed.commands, &error));
+        EXPECT_EQ(error, std::string("line 2: the game has not asked for download ") + number);
+    }
+    auto parsed = eng::parseScript("download 0 http://h/p failed\ndownload 1 http://h/q failed  \n");
+    ASSERT_TRUE(parsed.ok()) << parsed.error;
+    eng::ScriptHttp answers(parsed.commands);
+    for (const char* url : {"http://h/p", "http://h/q"}) {
+        auto request = answers.get(url, eng::HttpKind::Text);
+        ASSERT_TRUE(request->done());
+        EXPECT_FALSE(request->error().empty()) << url;
+        EXPECT_TRUE(request->bytes().empty());
+    }
+}
+
+// A name from a script reaches a message cut short: a megabyte of button name is not echoed.
+TEST(ScriptRunner, MessagesCutLongNames) {
+    const std::string huge(1 << 20, 'x');
+    ScriptedGame r;
+    std::string error;
+    EXPECT_FALSE(r.run("press " + huge + "\n", &error));
+    EXPECT_LT(error.size(), 200u);
+    EXPECT_NE(error.find("(1048576 bytes)"), std::string::npos) << error;
+    eng::ScriptParse parsed = eng::parseScript(huge + "\n");
+    EXPECT_LT(parsed.error.size(), 200u);
+    // A name cut at a whole character: never inside a UTF-8 sequence.
+    std::string euros;
+    for (int i = 0; i < 10; ++i) euros += "\xE2\x82\xAC";
+    EXPECT_EQ(eng::shownName(std::string(54, 'a') + euros, 80), std::string(54, 'a') + "... (84 bytes)");
+    EXPECT_EQ(eng::shownName("short"), "short");
 }
 
 TEST(ScriptRunner, FingersStepTimesAndSceneLoads) {

@@ -325,6 +325,28 @@ TEST_F(SmokeTest, AReplayWritesNothingItWasNotAskedTo) {
     EXPECT_EQ(outside, std::vector<std::string>{"victim.txt"});
 }
 
+// A data folder the game cannot keep settings in: it says so once, and plays on.
+TEST_F(SmokeTest, ADataFolderThatTakesNoFilesIsSaidOnce) {
+    std::ofstream(dir / "a-file") << "not a folder";
+    fs::create_directories(dir / "read-only");
+    fs::permissions(dir / "read-only", fs::perms::owner_read | fs::perms::owner_exec);
+    const bool root = ::geteuid() == 0;  // root writes into a read-only folder all the same
+    const std::pair<fs::path, bool> cases[] = {
+        {dir / "a-file", true}, {dir / "a-file" / "below", true}, {dir / "read-only", !root}, {dir / "fine", false}};
+    for (const auto& [folder, warned] : cases) {
+        SCOPED_TRACE(folder.string());
+        Outcome r = run("--headless --data-dir " + quoted(folder.string()) + " --frames 2");
+        EXPECT_EQ(r.code, 0) << r.err;
+        size_t said = r.err.find("settings will not be kept");
+        EXPECT_EQ(said != std::string::npos, warned) << r.err;
+        if (warned) {
+            EXPECT_EQ(r.err.find("settings will not be kept", said + 1), std::string::npos) << r.err;
+            EXPECT_NE(r.err.find(folder.string()), std::string::npos) << r.err;
+        }
+    }
+    fs::permissions(dir / "read-only", fs::perms::owner_all);
+}
+
 // Every file the game writes goes through the one writer: a link planted under the name is
 // replaced, and what it points at stays as it was.
 TEST_F(SmokeTest, APlantedLinkIsReplacedNotWrittenThrough) {
