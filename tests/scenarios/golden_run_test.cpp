@@ -72,7 +72,8 @@ TEST(GoldenRun, TheScriptedRunsDumpHasThePinnedHash) {
     std::ofstream(script) << text << "\ndump " << dump.string() << "\n";
 
     std::string command = quoted(SANDBOX_BINARY) + " --headless --data-dir " + quoted((dir / "data").string()) +
-                          " --script " + quoted(script.string()) + " 2>" + quoted((dir / "err.txt").string());
+                          " --script " + quoted(script.string()) + " --out " + quoted(dir.string()) + " 2>" +
+                          quoted((dir / "err.txt").string());
     int status = std::system(command.c_str());
     ASSERT_EQ(status, 0) << "the run failed:\n" << slurp(dir / "err.txt");
 
@@ -90,7 +91,7 @@ TEST(GoldenRun, TheScriptedRunsDumpHasThePinnedHash) {
                            << kPinned.string() << " and say in the commit what changed.\n"
                            << "Otherwise something changed what a player sees; the new dump is " << kept.string()
                            << ", and the same run on another build gives its own:\n  sandbox --headless --script "
-                           << kScript.string() << " (with a last line: dump FILE)";
+                           << kScript.string() << " --out DIR (with a last line: dump FILE)";
 }
 
 }  // namespace
