@@ -91,6 +91,9 @@ public:
     virtual void onPointerOver() {}
     virtual void onPointerEnter() {}
     virtual void onPointerExit() {}
+    // A world object that a finger reaches for (a thing to take hold of) says so: a touch that
+    // lands just beside it, within a fingertip, still counts as on it.
+    virtual bool reachedByFinger() const { return false; }
     virtual void onDisable() {}
     virtual void onDestroy() {}
     virtual void onSceneUnload() {}

@@ -38,7 +38,7 @@ void Game::frame(float unscaledDt) {
     // The SDK's own clock advances with every frame, whoever drives the frames (the window, a
     // headless run, a script's `step`), and stands still with a paused world.
     if (services_.ads) services_.ads->update(scene_ && scene_->clock().paused() ? 0 : unscaledDt);
-    input_.newFrame();
+    input_.newFrame(unscaledDt);
     if (scene_) scene_->frame(unscaledDt);
     if (pending_ >= 0) loadSceneNow(pending_);
 }

@@ -28,7 +28,10 @@ void Input::fingerDown(int finger, Vec2 pos) {
         taken_.push_back(finger);
         return;
     }
-    fingers_.push_back(Finger{finger, pos});
+    Finger f;
+    f.id = finger;
+    f.pos = f.start = pos;
+    fingers_.push_back(f);
 }
 
 void Input::fingerMove(int finger, Vec2 pos) {
@@ -79,6 +82,51 @@ void Input::clear() {
     wheelPending_ = 0;
 }
 
+const Touch* Input::findTouch(int fingerId) const {
+    for (auto it = touches_.rbegin(); it != touches_.rend(); ++it)
+        if (it->fingerId == fingerId) return &*it;
+    return nullptr;
+}
+
+const Touch* Input::worldTouch(int n) const {
+    for (const Touch& t : touches_)
+        if (!t.onUi && n-- == 0) return &t;
+    return nullptr;
+}
+
+void Input::setOnUi(int fingerId) {
+    auto it = findDown(fingers_, fingerId);
+    if (it == fingers_.rend()) return;
+    it->onUi = true;
+    for (auto t = touches_.rbegin(); t != touches_.rend(); ++t)
+        if (t->fingerId == fingerId) {
+            t->onUi = true;
+            return;
+        }
+}
+
+void Input::setScreen(const Screen& s) {
+    if (!isFinite(s.size) || s.size.x <= 0 || s.size.y <= 0 || !(s.pixelsPerDp > 0) || !std::isfinite(s.pixelsPerDp))
+        return;
+    if (s == screen_) return;
+    screen_ = s;
+    if (screenObserver) screenObserver(screen_);
+}
+
+void Input::setScreenSize(Vec2 size) {
+    Screen s = screen_;
+    s.size = size;
+    setScreen(s);
+}
+
+// How long it has been held and how far it strayed; a touch on its first frame has done
+// neither yet.
+void Input::track(Finger& f, float dt) {
+    if (f.reported && std::isfinite(dt) && dt > 0) f.heldFor += dt;
+    f.travel = std::max(f.travel, distance(f.pos, f.start) / screen_.pixelsPerDp);
+    if (f.travel > kDragSlop) f.dragging = true;
+}
+
 void Input::wheel(Vec2 pos, float notches) {
     if (!isFinite(pos) || !std::isfinite(notches)) return;
     if (observer) observer(FingerEvent{FingerEvent::Kind::Wheel, 0, pos, notches});
@@ -86,12 +134,27 @@ void Input::wheel(Vec2 pos, float notches) {
     wheelPos_ = pos;
 }
 
-void Input::newFrame() {
+void Input::newFrame(float unscaledDt) {
     wheel_ = wheelPending_;
     wheelPending_ = 0;
+    wheelTaken_ = false;
     touches_.clear();
     for (auto it = fingers_.begin(); it != fingers_.end();) {
-        Touch t{it->id, TouchPhase::Began, it->pos};
+        track(*it, unscaledDt);
+        Touch t;
+        t.fingerId = it->id;
+        t.position = it->pos;
+        t.start = it->start;
+        t.heldFor = it->heldFor;
+        t.travel = it->travel;
+        t.dragging = it->dragging;
+        t.onUi = it->onUi;
+        // A long press is a finger held still; once it has moved off, it never becomes one.
+        if (!it->longPress && !it->dragging && it->down && it->heldFor >= kLongPressSeconds) {
+            it->longPress = true;
+            t.longPressBegan = true;
+        }
+        t.longPress = it->longPress;
         bool finished = false;
         if (!it->reported) {
             it->reported = true;  // a quick tap still gets its began frame; ended comes next

@@ -103,6 +103,9 @@ public:
     // The body this collider belongs to, or null when static.
     RigidBody* attachedRigidbody() const;
     bool overlapPoint(Vec2 world) const;
+    // How far the point is from this collider's outline, 0 inside it; infinite when the
+    // collider has no shapes in the world.
+    float distanceTo(Vec2 world) const;
     // The world box around this collider's shapes; false when it has none in the world.
     bool worldBounds(Vec2& lower, Vec2& upper) const;
 

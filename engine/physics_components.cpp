@@ -1,6 +1,7 @@
 // RigidBody and Collider: values checked at the boundary (Box2D aborts on NaN and infinities),
 // then handed to the world when the component is live.
 #include <cmath>
+#include <limits>
 
 #include "engine/game_object.h"
 #include "engine/private/physics_world.h"
@@ -189,6 +190,11 @@ bool Collider::worldBounds(Vec2& lower, Vec2& upper) const {
 bool Collider::overlapPoint(Vec2 world) const {
     if (!state_ || !state_->world || !isFinite(world)) return false;
     return state_->world->colliderOverlapsPoint(*this, world);
+}
+
+float Collider::distanceTo(Vec2 world) const {
+    if (!state_ || !state_->world || !isFinite(world)) return std::numeric_limits<float>::infinity();
+    return state_->world->colliderDistance(*this, world);
 }
 
 void Collider::shapeChanged() {

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/game_object.h"
 #include "engine/private/physics_world.h"
@@ -31,27 +32,31 @@ std::vector<Collider*> collidersOf(const std::vector<b2Fixture*>& fixtures) {
     return out;
 }
 
-// Whether the fixture's own outline comes within `radius` of the point. Box2D's overlap test
-// counts the thin skin it keeps around polygons for contacts, which would find a box lying a
-// hair outside the circle; here a polygon is its outline and a circle its true radius.
-bool withinCircle(const b2Fixture& f, b2Vec2 centre, float radius) {
+// How far the fixture's own outline is from the point (a circle's true radius counted).
+float outlineDistance(const b2Fixture& f, b2Vec2 point) {
     const b2Shape* shape = f.GetShape();
     const float own = shape->GetType() == b2Shape::e_circle ? shape->m_radius : 0.0f;
     b2DistanceInput in;
-    in.proxyA.Set(&centre, 1, 0.0f);
+    in.proxyA.Set(&point, 1, 0.0f);
     in.transformA.SetIdentity();
     in.transformB = f.GetBody()->GetTransform();
     in.useRadii = false;
+    float best = std::numeric_limits<float>::infinity();
     for (int32 child = 0; child < shape->GetChildCount(); ++child) {
         in.proxyB.Set(shape, child);
         b2SimplexCache cache;
         cache.count = 0;
         b2DistanceOutput out;
         b2Distance(&out, &cache, &in);
-        if (out.distance < radius + own) return true;
+        best = std::min(best, std::max(0.0f, out.distance - own));
     }
-    return false;
+    return best;
 }
+
+// Whether the fixture's own outline comes within `radius` of the point. Box2D's overlap test
+// counts the thin skin it keeps around polygons for contacts, which would find a box lying a
+// hair outside the circle; here a polygon is its outline and a circle its true radius.
+bool withinCircle(const b2Fixture& f, b2Vec2 centre, float radius) { return outlineDistance(f, centre) < radius; }
 
 }  // namespace
 
@@ -116,6 +121,15 @@ bool PhysicsWorld::colliderBounds(const Collider& c, b2AABB& out) const {
     out = fixtureBox(c.state_->fixtures.front());
     for (b2Fixture* f : c.state_->fixtures) out.Combine(fixtureBox(f));
     return true;
+}
+
+float PhysicsWorld::colliderDistance(const Collider& c, Vec2 point) const {
+    float best = std::numeric_limits<float>::infinity();
+    if (!c.state_) return best;
+    flush();
+    b2Vec2 p(point.x, point.y);
+    for (b2Fixture* f : c.state_->fixtures) best = std::min(best, f->TestPoint(p) ? 0.0f : outlineDistance(*f, p));
+    return best;
 }
 
 bool PhysicsWorld::colliderOverlapsPoint(const Collider& c, Vec2 point) const {

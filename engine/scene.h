@@ -4,7 +4,8 @@
 //   0. input.newFrame() has been called by the owner (Game) before the frame
 //   1. `start` of behaviours not yet started; then each due physics step: fixedUpdate of all
 //      behaviours, one Box2D step, the queued contact and trigger events
-//   2. pointer events from touch 0 (UI first, then world colliders), UI button presses
+//   2. UI button presses and scroll views for every finger; pointer events from the world's
+//      finger (UI first, then the world collider under it or nearest to it)
 //   3. `start` of behaviours created since, then `update` of all
 //   4. timed routines
 //   5. delayed and end-of-frame destruction
@@ -99,6 +100,7 @@ public:
     Physics& physics() { return *physics_; }
     Services& services() { return services_; }
     Vec2 screenSize() const { return input_.screenSize(); }
+    const Screen& screen() const { return input_.screen(); }
 
     // The main camera: the first live Camera.
     Camera* mainCamera() const;
@@ -108,7 +110,8 @@ public:
 
     void startRoutine(Object& owner, Routine routine);
 
-    // The object under touch 0 this frame (UI element or world collider's object), if any.
+    // The object under the world's finger this frame (UI element or world collider's object),
+    // if any; with no finger on the world, under the first finger.
     GameObject* pointerTarget() const;
 
 private:

@@ -25,7 +25,7 @@ Rect fitted(Rect r, const Sprite& s) {
 
 struct UiWalk {
     DrawList& out;
-    Vec2 screen;
+    const Screen& screen;
 };
 
 void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bool my) {
@@ -173,7 +173,7 @@ void Scene::buildDrawList(DrawList& out) const {
     for (auto it = out.lines.begin(); it != out.lines.end(); ++it)
         std::rotate(std::upper_bound(out.lines.begin(), it, *it, lineLess), it, it + 1);
 
-    UiWalk w{out, screenSize()};
+    UiWalk w{out, screen()};
     for (const Canvas* cv : impl_->canvases)
         if (cv->alive() && cv->isLive()) drawUi(cv->gameObject(), w, false, {}, false, false);
 }

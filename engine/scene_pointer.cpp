@@ -1,5 +1,8 @@
-// Pointer events from touch 0: the UI takes the touch first, then the world collider nearest
-// the camera. Button presses and scroll-view drags are resolved here too.
+// Fingers on the UI and the world's finger. Every finger that goes down on the UI may press the
+// button it went down on and drag the scroll view it went down in, each on its own; the world
+// hears one finger (Input::worldTouch(0)): pointer events go to what is under it, the UI first,
+// then the world collider nearest the camera, or, for a thing a finger reaches for, the
+// nearest one within a fingertip.
 #include <cmath>
 
 #include "engine/physics.h"
@@ -8,8 +11,16 @@
 namespace eng {
 
 namespace {
-// A drag longer than this inside a scroll view scrolls instead of pressing.
-constexpr float kScrollSlop = 12.0f;
+
+// A touch this close to a thing a finger reaches for still lands on it, dp: half a thumb-sized
+// target, about 4 mm; the one under the point itself is always taken first.
+constexpr float kFingertip = 24;
+// A fling slows down with this time constant, seconds; slower than this it is no fling, dp per
+// second.
+constexpr float kFlingTime = 0.325f;
+constexpr float kFlingFloor = 150;
+constexpr float kFlingCrawl = 100;   // the slowest a fling moves before it comes to rest, dp/s
+constexpr double kSpeedWindow = 0.1; // the finger's speed at letting go is over this long, s
 
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
@@ -45,6 +56,13 @@ void hitTest(GameObject& o, Vec2 pos, bool clipped, Rect clip, UiHit& hit) {
     for (size_t i = 0; i < o.childCount(); ++i) hitTest(*o.child(i), pos, clipped, clip, hit);
 }
 
+UiHit uiHit(const std::vector<Canvas*>& canvases, Vec2 pos) {
+    UiHit hit;
+    for (Canvas* cv : canvases)
+        if (cv->alive() && cv->isLive()) hitTest(cv->gameObject(), pos, false, {}, hit);
+    return hit;
+}
+
 template <class Hook>
 void deliver(GameObject* o, Hook hook) {
     if (!o) return;
@@ -55,7 +73,22 @@ void deliver(GameObject* o, Hook hook) {
     }
 }
 
-float canvasScale(const Component& c, Vec2 screen) {
+bool reachedByFinger(const GameObject* o) {
+    if (!o || !o->alive()) return false;
+    for (const auto& c : o->components()) {
+        auto* b = dynamic_cast<const Behaviour*>(c.get());
+        if (b && b->isLive() && b->reachedByFinger()) return true;
+    }
+    return false;
+}
+
+bool reachedByFinger(const Collider& c) {
+    if (reachedByFinger(&c.gameObject())) return true;
+    RigidBody* rb = c.attachedRigidbody();
+    return rb && &rb->gameObject() != &c.gameObject() && reachedByFinger(&rb->gameObject());
+}
+
+float canvasScale(const Component& c, const Screen& screen) {
     const Canvas* cv = c.gameObject().getInParent<Canvas>();
     float sf = cv ? cv->scaleFactor(screen) : 1.0f;
     return sf > 0 ? sf : 1.0f;
@@ -67,7 +100,7 @@ struct ScrollSpan {
     float maxOffset() const { return std::max(0.0f, content - view); }
 };
 
-ScrollSpan spanOf(const ScrollView& sv, Vec2 screen) {
+ScrollSpan spanOf(const ScrollView& sv, const Screen& screen) {
     float sf = canvasScale(sv, screen);
     ScrollSpan s;
     if (auto* r = sv.gameObject().get<UIRect>()) s.view = r->screenRect().h / sf;
@@ -79,7 +112,7 @@ ScrollSpan spanOf(const ScrollView& sv, Vec2 screen) {
     return s;
 }
 
-void scrollTo(ScrollView& sv, float offset, Vec2 screen) {
+void scrollTo(ScrollView& sv, float offset, const Screen& screen) {
     sv.contentOffset = clamp(offset, 0, spanOf(sv, screen).maxOffset());
 }
 
@@ -90,10 +123,23 @@ float nearestStep(const ScrollView& sv, float offset, const ScrollSpan& span) {
 
 constexpr float kSettle = 0.3f;  // of the way to the nearest step, per frame
 
-// A view left between two steps glides onto the nearer one; the thumb follows the view.
-void settle(ScrollView& sv, bool dragged, Vec2 screen) {
+// A flung view glides on towards where its fling comes to rest (a whole step where it has
+// steps); a view left between two steps glides onto the nearer one; the thumb follows the view.
+void settle(ScrollView& sv, bool dragged, const Screen& screen, float dt) {
     ScrollSpan span = spanOf(sv, screen);
-    if (sv.step > 0 && !dragged) {
+    if (dragged) {
+        sv.flingSpeed = 0;
+    } else if (sv.flingSpeed != 0) {
+        // Slowing down as it nears where it comes to rest, never slower than a crawl.
+        float target = clamp(sv.flingTarget, 0, span.maxOffset());
+        float gap = target - sv.contentOffset;
+        float k = dt > 0 ? 1 - std::exp(-dt / kFlingTime) : 0;
+        float crawl = screen.toPixels(kFlingCrawl) / canvasScale(sv, screen) * dt;
+        float move = std::min(std::fabs(gap), std::max(std::fabs(gap) * k, crawl));
+        sv.contentOffset += gap < 0 ? -move : move;
+        sv.flingSpeed = std::fabs(gap) - move < 0.01f ? 0 : gap / kFlingTime;
+        if (sv.flingSpeed == 0) sv.contentOffset = target;
+    } else if (sv.step > 0) {
         float target = nearestStep(sv, sv.contentOffset, span);
         float gap = target - sv.contentOffset;
         sv.contentOffset = std::fabs(gap) < 0.5f ? target : sv.contentOffset + gap * kSettle;
@@ -108,16 +154,25 @@ void settle(ScrollView& sv, bool dragged, Vec2 screen) {
     }
 }
 
+// A finger that lets go of a view it was dragging quickly flings it: it comes to rest where a
+// glide at that speed, slowing down, would take it (on a whole step where it has steps).
+void fling(ScrollView& sv, float speed, const Screen& screen) {
+    if (std::fabs(speed) * canvasScale(sv, screen) < screen.toPixels(kFlingFloor)) return;
+    ScrollSpan span = spanOf(sv, screen);
+    float rest = sv.contentOffset + speed * kFlingTime;
+    sv.flingTarget = sv.step > 0 ? nearestStep(sv, rest, span) : clamp(rest, 0, span.maxOffset());
+    sv.flingSpeed = speed;
+}
+
 // A wheel turn over a scroll view scrolls it: a whole step per notch, or a fixed distance.
 void wheelScroll(const std::vector<Canvas*>& canvases, Input& in) {
     float notches = in.wheelNotches();
     if (notches == 0) return;
-    UiHit hit;
-    for (Canvas* cv : canvases)
-        if (cv->alive() && cv->isLive()) hitTest(cv->gameObject(), in.wheelPosition(), false, {}, hit);
-    ScrollView* sv = hit.scroll;
+    ScrollView* sv = uiHit(canvases, in.wheelPosition()).scroll;
     if (!sv) return;
-    Vec2 screen = in.screenSize();
+    in.takeWheel();
+    sv->flingSpeed = 0;
+    const Screen& screen = in.screen();
     if (sv->step > 0) {
         ScrollSpan span = spanOf(*sv, screen);
         // Any turn moves at least one step, so a touchpad's small turns scroll too.
@@ -127,72 +182,129 @@ void wheelScroll(const std::vector<Canvas*>& canvases, Input& in) {
         scrollTo(*sv, sv->contentOffset - notches * ScrollView::kWheelScroll, screen);
     }
 }
+
 }  // namespace
+
+void Scene::Impl::UiFinger::sample(double time, float offset) {
+    if (sampleCount == int(std::size(samples))) {
+        for (int i = 1; i < sampleCount; ++i) samples[i - 1] = samples[i];
+        --sampleCount;
+    }
+    samples[sampleCount++] = {time, offset};
+}
+
+float Scene::Impl::UiFinger::speed(double now) const {
+    int first = sampleCount - 1;
+    while (first > 0 && now - samples[first - 1].time <= kSpeedWindow) --first;
+    if (first < 0 || first == sampleCount - 1) return 0;
+    double span = samples[sampleCount - 1].time - samples[first].time;
+    return span > 0 ? float((samples[sampleCount - 1].offset - samples[first].offset) / span) : 0;
+}
+
+// The world object under the point: the collider nearest the camera under it among things a
+// finger reaches for, else the nearest of those within a fingertip, else whatever collider is
+// under it. `body` is the body's object when the collider sits on a child.
+GameObject* Scene::Impl::worldPick(Vec2 screenPos, GameObject*& body) {
+    body = nullptr;
+    Camera* cam = scene.mainCamera();
+    if (!cam) return nullptr;
+    const Screen& screen = scene.screen();
+    Vec2 at = cam->screenToWorld(screenPos);
+    float reach = distance(cam->screenToWorld(screenPos + Vec2{screen.toPixels(kFingertip), 0}), at);
+    struct Best {
+        Collider* c = nullptr;
+        float d = 0, z = 0;
+        void offer(Collider* x, float dist) {
+            float xz = x->gameObject().position().z;
+            bool better = !c || dist < d || (dist == d && (xz < z || (xz == z && x->id() > c->id())));
+            if (better) c = x, d = dist, z = xz;
+        }
+    } reached, under;
+    for (Collider* c : scene.physics_->overlapCircle(at, reach)) {
+        if (!c->alive() || !c->isLive()) continue;
+        float d = c->distanceTo(at);
+        if (reachedByFinger(*c)) reached.offer(c, d);
+        else if (d == 0) under.offer(c, 0);
+    }
+    Collider* best = reached.c ? reached.c : under.c;
+    if (!best) return nullptr;
+    GameObject* picked = &best->gameObject();
+    if (RigidBody* rb = best->attachedRigidbody(); rb && &rb->gameObject() != picked) body = &rb->gameObject();
+    return picked;
+}
 
 void Scene::Impl::pointer() {
     Input& in = scene.input_;
-    GameObject* picked = nullptr;
-    GameObject* second = nullptr;  // the body's object when the collider sits on a child
-    bool touching = in.touchCount() > 0;
+    const Screen& screen = in.screen();
+    float dt = scene.clock().unscaledDeltaTime();
+    double now = scene.clock().unscaledTime();
 
-    if (touching) {
-        const Touch& t = in.touch(0);
-        UiHit hit;
-        for (Canvas* cv : canvases)
-            if (cv->alive() && cv->isLive()) hitTest(cv->gameObject(), t.position, false, {}, hit);
-        if (hit.target) {
-            picked = hit.target;
-        } else if (Camera* cam = scene.mainCamera()) {
-            Collider* best = nullptr;
-            float bestZ = 0;
-            for (Collider* c : scene.physics_->overlapPoint(cam->screenToWorld(t.position))) {
-                if (!c->alive() || !c->isLive()) continue;
-                float z = c->gameObject().position().z;
-                if (!best || z < bestZ || (z == bestZ && c->id() > best->id())) best = c, bestZ = z;
+    // Every finger on the UI: a new one takes the button and the scroll view it went down on.
+    for (int i = 0; i < in.touchCount(); ++i) {
+        const Touch& t = in.touch(i);
+        if (t.phase != TouchPhase::Began) continue;
+        UiHit hit = uiHit(canvases, t.position);
+        if (!hit.target && !hit.scroll) continue;
+        in.setOnUi(t.fingerId);
+        UiFinger f;
+        f.finger = t.fingerId;
+        Button* b = hit.target ? liveOn<Button>(*hit.target) : nullptr;
+        if (b && b->interactable) f.button = b;
+        if (hit.scroll) {
+            f.scroll = hit.scroll;
+            f.startOffset = hit.scroll->contentOffset;
+            hit.scroll->flingSpeed = 0;  // a finger stops a fling
+        }
+        f.start = t.position;
+        uiFingers.push_back(f);
+    }
+    for (auto it = uiFingers.begin(); it != uiFingers.end();) {
+        const Touch* t = in.findTouch(it->finger);
+        if (!t || t->phase == TouchPhase::Cancelled) {
+            it = uiFingers.erase(it);
+            continue;
+        }
+        if (ScrollView* sv = it->scroll.get(); sv && t->phase != TouchPhase::Began) {
+            // A finger that has strayed past the slop scrolls instead of pressing.
+            if (!it->scrolling && t->dragging) {
+                it->scrolling = true;
+                it->button.reset();
             }
-            if (best) {
-                picked = &best->gameObject();
-                if (RigidBody* rb = best->attachedRigidbody(); rb && &rb->gameObject() != picked) second = &rb->gameObject();
+            if (it->scrolling) {
+                scrollTo(*sv, it->startOffset + (it->start.y - t->position.y) / canvasScale(*sv, screen), screen);
             }
+            it->sample(now, sv->contentOffset);
         }
-
-        if (t.phase == TouchPhase::Began) {
-            Button* b = picked && hit.target ? liveOn<Button>(*picked) : nullptr;
-            pressButton = b && b->interactable ? Ref<Button>(b) : Ref<Button>();
-            pressFinger = t.fingerId;
-            scroll = hit.scroll ? Ref<ScrollView>(hit.scroll) : Ref<ScrollView>();
-            scrollStart = t.position;
-            scrollStartOffset = hit.scroll ? hit.scroll->contentOffset : 0;
-            scrolling = false;
-        } else if (t.fingerId != pressFinger) {
-            pressButton.reset();
-            scroll.reset();
-        }
-        if (ScrollView* sv = scroll.get(); sv && t.phase != TouchPhase::Began) {
-            if (!scrolling && distance(t.position, scrollStart) > kScrollSlop) {
-                scrolling = true;
-                pressButton.reset();
+        if (t->phase == TouchPhase::Ended) {
+            Button* b = it->button.get();
+            if (ScrollView* sv = it->scroll.get(); sv && it->scrolling) fling(*sv, it->speed(now), screen);
+            it = uiFingers.erase(it);
+            if (b && b->isLive()) {
+                UiHit hit = uiHit(canvases, t->position);
+                if (hit.target && liveOn<Button>(*hit.target) == b) b->press();
             }
-            if (scrolling) scrollTo(*sv, scrollStartOffset + (scrollStart.y - t.position.y) / canvasScale(*sv, in.screenSize()), in.screenSize());
+            continue;
         }
-        if (t.phase == TouchPhase::Ended) {
-            Button* b = pressButton.get();
-            pressButton.reset();
-            scroll.reset();
-            if (b && b->isLive() && hit.target && liveOn<Button>(*hit.target) == b) b->press();
-        } else if (t.phase == TouchPhase::Cancelled) {
-            pressButton.reset();
-            scroll.reset();
-        }
-    } else {
-        pressButton.reset();
-        scroll.reset();
+        ++it;
     }
 
     wheelScroll(canvases, in);
-    for (ScrollView* sv : scrollViews)
-        if (sv->alive() && sv->isLive()) settle(*sv, sv == scroll.get() && scrolling, in.screenSize());
+    for (ScrollView* sv : scrollViews) {
+        if (!sv->alive() || !sv->isLive()) continue;
+        bool dragged = false;
+        for (const UiFinger& f : uiFingers) dragged |= f.scrolling && f.scroll.get() == sv;
+        settle(*sv, dragged, screen, dt);
+    }
 
+    // The world's finger, or the first finger when none is on the world: what is under it hears.
+    const Touch* pt = in.worldTouch(0);
+    if (!pt && in.touchCount() > 0) pt = &in.touch(0);
+    GameObject* picked = nullptr;
+    GameObject* second = nullptr;
+    if (pt) {
+        UiHit hit = uiHit(canvases, pt->position);
+        picked = hit.target ? hit.target : worldPick(pt->position, second);
+    }
     // A press may have destroyed what was picked.
     if (picked && !picked->alive()) picked = second = nullptr;
     if (second && !second->alive()) second = nullptr;

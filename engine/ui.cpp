@@ -47,7 +47,7 @@ Rect UIRect::screenRect() const {
     Scene& s = scene();
     Vec2 screen = s.screenSize();
     const Canvas* cv = gameObject().getInParent<Canvas>();
-    float sf = cv ? cv->scaleFactor(screen) : 1.0f;
+    float sf = cv ? cv->scaleFactor(s.screen()) : 1.0f;
     if (!(sf > 0)) sf = 1;
     Rect c = canvasRect(*this, sf, screen);
     return {c.x * sf, screen.y - (c.y + c.h) * sf, c.w * sf, c.h * sf};

@@ -14,6 +14,7 @@
 #include "engine/component.h"
 #include "engine/math.h"
 #include "engine/render.h"
+#include "engine/screen.h"
 
 namespace eng {
 
@@ -22,7 +23,12 @@ public:
     Vec2 referenceResolution{1920, 1080};
     // 0 scales with the screen width, 1 with its height, between blends the two.
     float matchWidthOrHeight = 0.5f;
-    float scaleFactor(Vec2 screenSize) const;
+    // One canvas unit is one dp (engine/screen.h) instead: the UI keeps its size in the hand
+    // whatever the screen, and its layout is worked out from the screen's size in dp.
+    bool dpUnits = false;
+    // View pixels per canvas unit on this screen.
+    float scaleFactor(const Screen& screen) const { return dpUnits ? screen.pixelsPerDp : scaleFactor(screen.size); }
+    float scaleFactor(Vec2 screenSize) const;  // from the reference resolution
 };
 
 class UIRect : public Component {
@@ -66,15 +72,19 @@ public:
     }
 };
 
-// Scrolls its first child vertically by dragging and by the mouse wheel over it.
+// Scrolls its first child vertically by dragging and by the mouse wheel over it. Let go of in
+// a quick drag, it flings: it goes on moving and slows down, as a phone's list does.
 class ScrollView : public Component {
 public:
     float contentOffset = 0;  // canvas units, 0 = top
     // Above 0, the content comes to rest on whole steps (rows of a list): a wheel notch
-    // scrolls one step and a drag, once the finger lifts, glides to the nearest step.
+    // scrolls one step and a drag or a fling, once the finger lifts, comes to rest on one.
     // Otherwise a notch scrolls kWheelScroll canvas units.
     float step = 0;
     static constexpr float kWheelScroll = 100;
+    // Engine side: the speed of a fling under way, canvas units per second (0: none).
+    float flingSpeed = 0;
+    float flingTarget = 0;  // where a fling on a view with steps comes to rest
     // A UI element (a child of a track) whose vertical anchors the view sets each frame so that
     // it covers the part of its parent that the visible part of the content is of the whole.
     Ref<UIRect> thumb;

@@ -64,14 +64,16 @@ float stickPress::recentFingerSpeed() const {
 
 void stickPress::update() {
     if (!press) sweep(false);
-    eng::Input& in = input();
-    if (in.touchCount() == 0) return;
+    // The world's finger: a finger that went down on a button is never it, and a second finger
+    // on the world never takes hold of anything.
+    const eng::Touch* worldFinger = input().worldTouch(0);
+    if (!worldFinger) return;
+    const eng::Touch& touch = *worldFinger;
     display* d = display::of(scene());
     eng::Camera* cam = scene().mainCamera();
-    bool taken = in.touch(0).phase == eng::TouchPhase::Began && over && d;
+    bool taken = touch.phase == eng::TouchPhase::Began && over && d;
     if (taken) takeHold(*d);
 
-    const eng::Touch& touch = in.touch(0);
     if (press && cam) followFinger(cam->screenToWorld(touch.position), taken);
     if (touch.phase == eng::TouchPhase::Ended) {
         // Letting go: the body keeps the speed it really moved with, up to a throw. The finger's

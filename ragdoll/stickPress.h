@@ -1,6 +1,6 @@
 // One-finger handling of everything the player can pick up: every ragdoll body part and every
-// spawned item carries one. Each decides for itself from touch 0: take hold when a touch
-// begins over it, follow the finger, let go when the touch ends (the body keeps the velocity
+// spawned item carries one. Each decides for itself from the world's finger (the first finger
+// that did not go down on the UI): take hold when a touch begins over it, follow the finger, let go when the touch ends (the body keeps the velocity
 // it really moved with, so a quick flick throws it). Taking hold also makes it the world's
 // held object, shows the action button of its kind and feeds the rope tool. A held gun dragged
 // onto a ragdoll goes into its hand.
@@ -36,6 +36,8 @@ public:
 
     void onPointerOver() override { over = true; }
     void onPointerExit() override { over = false; }
+    // A finger landing just beside the thing takes it too.
+    bool reachedByFinger() const override { return true; }
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
     void onDestroy() override;

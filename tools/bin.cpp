@@ -32,7 +32,8 @@ void bin::onPointerExit() {
 
 void bin::update() {
     eng::Input& in = input();
-    if (in.touchCount() < 1 || in.touch(0).phase != eng::TouchPhase::Moved || !over) return;
+    const eng::Touch* finger = in.worldTouch(0);
+    if (!finger || finger->phase != eng::TouchPhase::Moved || !over) return;
     display* d = display::of(scene());
     if (d && d->pressedInst) deleteHeld();
 }

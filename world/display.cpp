@@ -126,8 +126,8 @@ void display::update() {
     } else if (zoomOut) {
         if (h < orthSize && h < kZoomOutCeiling) cam->halfHeight = h + kZoomStep;
         else zoomOut = false;
-    } else if (move && input().touchCount() > 0) {
-        const eng::Touch& touch = input().touch(0);
+    } else if (const eng::Touch* finger = move ? input().worldTouch(0) : nullptr) {
+        const eng::Touch& touch = *finger;
         if (touch.phase == eng::TouchPhase::Began && !over(zoomI) && !over(zoomO)) {
             pressedPos = cam->screenToWorld(touch.position);
             cameraPos = camObj.position().xy();

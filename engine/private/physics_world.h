@@ -138,6 +138,7 @@ public:
     // Its bodies or anchors changed: made again (or left waiting).
     void remakeJoint(JointState& s);
     bool colliderOverlapsPoint(const Collider& c, Vec2 p) const;
+    float colliderDistance(const Collider& c, Vec2 p) const;
     bool colliderBounds(const Collider& c, b2AABB& out) const;
     ColliderState& colliderState(Collider& c);
     // Brings Box2D up to date with poses set by code (queries and getters call it).

@@ -52,15 +52,29 @@ struct Scene::Impl {
     void noteWait(RoutineEntry& e);
     std::vector<RoutineEntry> routines;
 
-    // Pointer state (touch 0).
+    // Pointer state: the object under the world's finger, and what each finger that went down
+    // on the UI may still press or scroll.
     std::vector<Ref<GameObject>> pointerTargets;  // first is the picked object
     Ref<GameObject> pointerTarget;
-    Ref<Button> pressButton;  // button the current touch began on
-    int pressFinger = -1;
-    Ref<ScrollView> scroll;   // scroll view the current touch began in
-    Vec2 scrollStart;
-    float scrollStartOffset = 0;
-    bool scrolling = false;
+    struct UiFinger {
+        int finger = -1;
+        Ref<Button> button;      // the button it went down on, pressed if it lifts there
+        Ref<ScrollView> scroll;  // the scroll view it went down in
+        Vec2 start;
+        float startOffset = 0;
+        bool scrolling = false;
+        // Where the view stood at the last few frames (wall-clock time, offset): how fast the
+        // finger was going when it let go.
+        struct Sample {
+            double time = 0;
+            float offset = 0;
+        };
+        Sample samples[6];
+        int sampleCount = 0;
+        void sample(double time, float offset);
+        float speed(double now) const;  // canvas units per second over the last moments
+    };
+    std::vector<UiFinger> uiFingers;
 
     // Scratch for the draw list, reused so an idle frame allocates little.
     mutable std::vector<SpriteDraw> spriteScratch;
@@ -93,6 +107,7 @@ struct Scene::Impl {
     void updates();
     void runRoutines();
     void pointer();
+    GameObject* worldPick(Vec2 screenPos, GameObject*& body);
 
     static void preorder(GameObject& top, std::vector<GameObject*>& out);
 };

@@ -56,7 +56,7 @@ struct World {
 
     void frames(int n, float dt = 0.02f) {
         for (int i = 0; i < n; ++i) {
-            input.newFrame();
+            input.newFrame(dt);
             scene->frame(dt);
         }
     }

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/ui.h"
@@ -138,6 +141,36 @@ TEST(Buttons, PressOnReleaseOnTheSameButtonOnly) {
     }
 }
 
+// Every finger presses the button it went down on, on its own: two at once, or one while
+// another finger rests on the world; a finger that went down elsewhere presses nothing.
+TEST(Buttons, EveryFingerPressesTheButtonItWentDownOn) {
+    ButtonWorld w;
+    GameObject& other = w.scene->create("other", &w.scene->canvasObject());
+    auto& r = other.add<UIRect>();
+    r.anchorMin = r.anchorMax = r.pivot = {1, 1};
+    r.sizeDelta = {400, 400};
+    other.add<Image>();
+    int otherPresses = 0;
+    other.add<Button>().onClick = [&] { ++otherPresses; };
+
+    w.input.fingerDown(0, {1500, 900});  // on no button: the world's finger
+    w.input.fingerDown(1, {100, 100});
+    w.input.fingerDown(2, {1800, 100});
+    w.frames(1);
+    EXPECT_FALSE(w.input.touch(0).onUi);
+    EXPECT_TRUE(w.input.touch(1).onUi);
+    w.input.fingerUp(1, {100, 100});
+    w.frames(1);
+    EXPECT_EQ(w.presses, 1);
+    w.input.fingerMove(0, {100, 100});  // the world's finger slides onto the button
+    w.input.fingerUp(2, {1800, 100});
+    w.frames(1);
+    EXPECT_EQ(otherPresses, 1);
+    w.input.fingerUp(0, {100, 100});
+    w.frames(2);
+    EXPECT_EQ(w.presses, 1) << "a finger that went down off the button presses nothing";
+}
+
 TEST(Buttons, DisabledOrNotInteractableIsNeverPressed) {
     for (int variant = 0; variant < 2; ++variant) {
         ButtonWorld w;
@@ -237,17 +270,33 @@ TEST(ScrollViews, RowsByWheelAndDragAndAThumbThatShowsWhere) {
     EXPECT_NEAR(thumb.anchorMin.y, 0, 1e-4);
     EXPECT_NEAR(thumb.anchorMax.y, 0.4f, 1e-4);
 
-    // A drag that ends between rows glides onto the nearer one.
+    // A drag that stops between rows, the finger resting before it lifts, glides onto the
+    // nearer one; a quick one flings on past where the finger let go and still comes to rest
+    // on a whole row.
+    struct Drag {
+        float by;
+        int rest;      // frames the finger rests before lifting
+        float offset;  // where the view comes to rest
+    };
     sv.contentOffset = 0;
-    for (auto [drag, rest] : {std::pair{130.0f, 100.0f}, std::pair{60.0f, 200.0f}}) {
+    for (Drag d : {Drag{130, 10, 100}, Drag{60, 10, 200}, Drag{-150, 0, 0}, Drag{120, 0, 600}}) {
         w.input.fingerDown(0, {960, 600});
         w.frames(1);
-        w.input.fingerMove(0, {960, 600 - drag});
-        w.frames(1);
+        float from = sv.contentOffset;
+        for (int i = 1; i <= 3; ++i) {
+            w.input.fingerMove(0, {960, 600 - d.by * float(i) / 3});
+            w.frames(1);
+        }
+        w.frames(d.rest);
         float dragged = sv.contentOffset;
-        w.input.fingerUp(0, {960, 600 - drag});
-        w.frames(30);
-        EXPECT_NEAR(sv.contentOffset, rest, 1e-3) << "from " << dragged;
+        EXPECT_NEAR(dragged, std::clamp(from + d.by, 0.0f, 600.0f), 1e-3);
+        w.input.fingerUp(0, {960, 600 - d.by});
+        w.frames(3);
+        if (d.rest == 0 && dragged > 0 && dragged < 600) {
+            EXPECT_GT(std::fabs(sv.contentOffset - dragged), 5) << "a quick drag flings";
+        }
+        w.frames(120);
+        EXPECT_NEAR(sv.contentOffset, d.offset, 1e-3) << "from " << dragged;
     }
 }
 
@@ -331,6 +380,60 @@ TEST(Pointer, NearestColliderWinsAndItsBodyHearsToo) {
     EXPECT_EQ(of(log, "body").back(), "update");
     auto bl = of(log, "body");
     EXPECT_EQ(std::count(bl.begin(), bl.end(), "exit"), 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Reachable : Probe {
+    using Probe::Probe;
+    bool reachedByFinger() const override { return true; }
+};
+
+// A touch just beside a thing a finger reaches for lands on it, the nearest of two such
+// things first, the one under the point before both; a touch further off than a fingertip, or
+// beside a collider nobody reaches for, lands on nothing.
+TEST(Pointer, AFingertipBesideAThingLandsOnIt) {
+    World w;
+    Log log;
+    w.input.setScreenSize({1920, 1080});
+    w.scene->create("Main Camera").add<Camera>().halfHeight = 5.4f;  // 100 pixels a unit
+    auto box = [&](const char* name, Vec2 at, bool reached) -> GameObject& {
+        GameObject& o = w.scene->create(name);
+        o.setPosition(Vec3{at.x, at.y, 0});
+        o.add<BoxCollider>(Vec2{1, 1});
+        if (reached) o.add<Reachable>(log, name);
+        else o.add<Probe>(log, name);
+        return o;
+    };
+    GameObject& near = box("near", {0, 0}, true);
+    GameObject& far = box("far", {1.4f, 0}, true);
+    GameObject& wall = box("wall", {-3, 0}, false);
+    GameObject& under = box("under", {0, 3}, true);
+    GameObject& big = box("big", {0.8f, 3.05f}, true);
+    big.get<BoxCollider>()->setSize({0.6f, 0.2f});
+    w.scene->finishLoad();
+    struct Case {
+        const char* what;
+        Vec2 screen;
+        GameObject* picked;
+    } cases[] = {
+        {"on it", {960, 540}, &near},
+        {"15 px beside it", {960 + 65, 540}, &near},
+        {"between two, nearer the second", {960 + 72, 540}, &far},  // 22 and 18 px off
+        {"30 px off", {960, 540 + 80}, nullptr},
+        {"beside a collider nobody reaches for", {960 - 365, 540}, nullptr},
+        {"on a collider nobody reaches for", {960 - 300, 540}, &wall},
+        {"under the point beats one a fingertip off", {960 + 45, 540 - 300}, &under},
+    };
+    for (const Case& c : cases) {
+        w.input.fingerDown(0, c.screen);
+        w.frames(1);
+        EXPECT_EQ(w.scene->pointerTarget(), c.picked) << c.what;
+        w.input.fingerUp(0, c.screen);
+        w.frames(2);
+    }
 }
 
 }  // namespace

@@ -171,4 +171,57 @@ TEST(Input, ClearForgetsEveryFinger) {
     EXPECT_EQ(heard, 0);
 }
 
+// What tells a tap, a drag and a long press apart: the time held, the way strayed, and the
+// two flags that once set stay set. A long press is seen on exactly one frame, and a finger
+// that has strayed past the slop never becomes one, even held still for long after.
+TEST(Input, TouchesKnowHowLongAndHowFarAndWhetherTheyAreADragOrALongPress) {
+    eng::Input in;
+    eng::Screen screen;
+    screen.pixelsPerDp = 2;  // the slop is 8 dp: 16 pixels
+    in.setScreen(screen);
+    in.fingerDown(0, {100, 100});
+    in.fingerDown(1, {300, 100});
+    in.newFrame(0.1f);
+    EXPECT_EQ(in.touch(0).heldFor, 0) << "its first frame";
+    int longPresses[2] = {0, 0};
+    for (int frame = 1; frame <= 10; ++frame) {
+        in.fingerMove(0, {100 + float(frame), 100});  // strays 10 px: 5 dp, within the slop
+        if (frame == 2) in.fingerMove(1, {320, 100});  // 10 dp: a drag from here on
+        if (frame == 3) in.fingerMove(1, {300, 100});  // back where it went down
+        in.newFrame(0.1f);
+        for (int i = 0; i < 2; ++i) longPresses[i] += in.touch(i).longPressBegan;
+    }
+    const eng::Touch& still = in.touch(0);
+    EXPECT_NEAR(still.heldFor, 1.0f, 1e-5f);
+    EXPECT_NEAR(still.travel, 5, 1e-4f);
+    EXPECT_FALSE(still.dragging);
+    EXPECT_TRUE(still.longPress);
+    EXPECT_EQ(longPresses[0], 1);
+    EXPECT_EQ(still.start, Vec2(100, 100));
+    const eng::Touch& dragged = in.touch(1);
+    EXPECT_TRUE(dragged.dragging) << "back at its start, it is still a drag";
+    EXPECT_NEAR(dragged.travel, 10, 1e-4f);
+    EXPECT_FALSE(dragged.longPress);
+    EXPECT_EQ(longPresses[1], 0);
+}
+
+// The world hears only fingers that did not go down on the UI, in the order they went down.
+TEST(Input, TheWorldsFingersAreThoseNotOnTheUi) {
+    eng::Input in;
+    in.fingerDown(5, {1, 1});
+    in.fingerDown(6, {2, 2});
+    in.fingerDown(7, {3, 3});
+    in.newFrame();
+    in.setOnUi(5);  // as the scene says on the first frame
+    ASSERT_NE(in.worldTouch(0), nullptr);
+    EXPECT_EQ(in.worldTouch(0)->fingerId, 6);
+    EXPECT_EQ(in.worldTouch(1)->fingerId, 7);
+    EXPECT_EQ(in.worldTouch(2), nullptr);
+    in.newFrame();
+    EXPECT_TRUE(in.touch(0).onUi) << "a finger on the UI stays one";
+    EXPECT_EQ(in.worldTouch(0)->fingerId, 6);
+    EXPECT_EQ(in.findTouch(7)->position, Vec2(3, 3));
+    EXPECT_EQ(in.findTouch(8), nullptr);
+}
+
 }  // namespace

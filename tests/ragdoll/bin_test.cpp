@@ -43,18 +43,17 @@ TEST(Bin, TheFingerSlidingOverItDeletesWhatItHolds) {
     EXPECT_TRUE(d.petardaButton->activeSelf());  // the firecracker buttons stay
 }
 
-// The finger rule alone: an object held but left where it is (its body is not the one moved).
-TEST(Bin, ARestingFingerDeletesNothingAMovingOneDoes) {
+// The finger rule is the holding finger's: a finger that goes down on the bin itself is a
+// finger on the UI, and deletes nothing, resting or moving, whatever is held.
+TEST(Bin, AFingerThatWentDownOnTheBinDeletesNothing) {
     BinScene b;
     eng::Ref<eng::GameObject> t = b.lying();
     b.s.touchDownScreen(b.rect().center());
     b.s.disp().pressedInst = t.get();
-    ASSERT_TRUE(b.bin->over);
     b.s.step(5);  // stationary
-    EXPECT_TRUE(t);
     b.s.dragToScreen(b.rect().center() + eng::Vec2{3, 0}, 1);
     b.s.step(1);
-    EXPECT_FALSE(t);
+    EXPECT_TRUE(t);
 }
 
 TEST(Bin, TheHeldObjectEnteringTheTriggerIsDeleted) {

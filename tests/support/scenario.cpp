@@ -121,6 +121,32 @@ void Scenario::release() {
     step(1);
 }
 
+void Scenario::put(int finger, eng::Vec2 screen) {
+    if (finger == 0) {
+        finger_ = screen;
+        fingerDown_ = true;
+    }
+    fingers_[finger] = screen;
+    game_->input().fingerDown(finger, screen);
+}
+
+void Scenario::move(int finger, eng::Vec2 screen) {
+    if (finger == 0) finger_ = screen;
+    fingers_[finger] = screen;
+    game_->input().fingerMove(finger, screen);
+}
+
+void Scenario::lift(int finger) {
+    if (finger == 0) fingerDown_ = false;
+    game_->input().fingerUp(finger, at(finger));
+}
+
+eng::Vec2 Scenario::at(int finger) const {
+    if (finger == 0) return finger_;
+    auto it = fingers_.find(finger);
+    return it == fingers_.end() ? eng::Vec2() : it->second;
+}
+
 void Scenario::cancelTouch() {
     fingerDown_ = false;
     game_->input().fingerCancel(0);

@@ -78,6 +78,13 @@ public:
     bool fingerDown() const { return fingerDown_; }
     eng::Vec2 fingerScreen() const { return finger_; }
 
+    // Any finger, in screen pixels. These only tell the input, so that several fingers can
+    // move in one frame: step() runs it. A finger lifts where it last was.
+    void put(int finger, eng::Vec2 screen);
+    void move(int finger, eng::Vec2 screen);
+    void lift(int finger);
+    eng::Vec2 at(int finger) const;
+
     // Presses the UI button on the active object of that name, between frames; fails the
     // test when there is none.
     void press(const std::string& buttonObjectName);
@@ -102,4 +109,5 @@ private:
     std::unique_ptr<eng::Game> game_;
     eng::Vec2 finger_;
     bool fingerDown_ = false;
+    std::map<int, eng::Vec2> fingers_;  // where each finger other than 0 last was
 };

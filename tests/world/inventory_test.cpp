@@ -168,13 +168,21 @@ TEST(ThingsList, ShowsWholeRowsScrollsByWheelAndDragAndShowsWhereItIs) {
     s.step(1);
     EXPECT_FLOAT_EQ(scroll->contentOffset, scroll->step);
 
-    // A drag of a row and a half comes to rest on a whole row.
+    // A drag of a row and a half comes to rest on a whole row, and so does a quick one that
+    // flings the list on.
     float rowPixels = scroll->step * view.h / list.get<eng::UIRect>()->sizeDelta.y;
-    s.touchDownScreen(view.center());
-    s.dragToScreen(view.center() - eng::Vec2(0, 1.5f * rowPixels), 8);
-    s.release();
-    s.step(30);
-    expectWholeRows(list, "after a drag");
+    for (int rest : {10, 0}) {
+        s.touchDownScreen(view.center());
+        s.dragToScreen(view.center() - eng::Vec2(0, 1.5f * rowPixels), 8);
+        s.step(rest);
+        float dragged = scroll->contentOffset;
+        s.release();
+        s.step(120);
+        expectWholeRows(list, rest ? "after a drag" : "after a fling");
+        if (rest == 0) {
+            EXPECT_GT(scroll->contentOffset, dragged + scroll->step) << "flung on by more than a row";
+        }
+    }
 
     s.game().input().wheel(view.center(), -1000);
     s.step(1);
