@@ -61,7 +61,11 @@ public:
     // anything and would only load the contacts and joints with impulse that throws everything
     // the moment the pushing stops.
     void movePosition(Vec2 target, float maxSpeed = 0);
-    // Forgets a move not yet carried out by a physics step.
+    // Turns the body to the angle (degrees) during the next physics step in the same way: the
+    // angular velocity is set so that the step ends there, and stays. A body whose rotation is
+    // frozen does not turn.
+    void moveRotation(float degrees);
+    // Forgets a move or a turn not yet carried out by a physics step.
     void cancelMove();
     // A force acting for the next physics step only (not an impulse): velocity changes by F·dt/m.
     void addForce(Vec2 force);

@@ -110,8 +110,15 @@ void RigidBody::movePosition(Vec2 target, float maxSpeed) {
     state_->world->queueMove(*this, target, maxSpeed > 0 ? maxSpeed : 0);
 }
 
+void RigidBody::moveRotation(float degrees) {
+    if (!std::isfinite(degrees)) return;
+    b2Body* b = bodyOf(state_);
+    if (!b || b->GetType() == b2_staticBody) return;
+    state_->world->queueTurn(*this, degrees * kDeg2Rad);
+}
+
 void RigidBody::cancelMove() {
-    if (state_) state_->hasMove = false;
+    if (state_) state_->hasMove = state_->hasTurn = false;
 }
 
 void RigidBody::addForce(Vec2 force) {

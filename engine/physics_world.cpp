@@ -181,7 +181,7 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
         s.dirty = false;
         dirtyBodies_.erase(std::remove(dirtyBodies_.begin(), dirtyBodies_.end(), rb.id()), dirtyBodies_.end());
     }
-    s.hasMove = false;
+    s.hasMove = s.hasTurn = false;
     if (s.forced) {
         s.forced = false;
         forced_.erase(std::remove(forced_.begin(), forced_.end(), &s), forced_.end());
@@ -564,12 +564,17 @@ void PhysicsWorld::syncTransforms() {
 
 void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target, float maxSpeed) {
     BodyState& s = *rb.state_;
-    if (!s.hasMove) {
-        s.hasMove = true;
-        moves_.push_back(rb.id());
-    }
+    if (!s.hasMove && !s.hasTurn) moves_.push_back(rb.id());
+    s.hasMove = true;
     s.moveTarget = target;
     s.moveMaxSpeed = maxSpeed;
+}
+
+void PhysicsWorld::queueTurn(RigidBody& rb, float radians) {
+    BodyState& s = *rb.state_;
+    if (!s.hasMove && !s.hasTurn) moves_.push_back(rb.id());
+    s.hasTurn = true;
+    s.turnTarget = radians;
 }
 
 namespace {
@@ -647,10 +652,20 @@ void PhysicsWorld::step(float dt) {
     b2Vec2 g = world_->GetGravity();
     for (ObjectId id : moves_) {
         auto* rb = static_cast<RigidBody*>(Object::find(id));
-        if (!rb || !rb->state_ || !rb->state_->body || !rb->state_->hasMove) continue;
+        if (!rb || !rb->state_ || !rb->state_->body) continue;
         BodyState& s = *rb->state_;
-        s.hasMove = false;
         b2Body* b = s.body.get();
+        if (s.hasTurn) {
+            // The angular velocity that ends the step at the angle, angular damping compensated.
+            s.hasTurn = false;
+            float w = (1.0f / dt) * (s.turnTarget - b->GetAngle()) * (1.0f + dt * b->GetAngularDamping());
+            if (std::isfinite(w) && !b->IsFixedRotation()) {
+                b->SetAwake(true);
+                b->SetAngularVelocity(w);
+            }
+        }
+        if (!s.hasMove) continue;
+        s.hasMove = false;
         b2Vec2 want = (1.0f / dt) * (b2Vec2(s.moveTarget.x, s.moveTarget.y) - b->GetPosition());
         want = withoutPushInto(supportsOf(*b), want);
         if (s.moveMaxSpeed > 0 && want.Length() > s.moveMaxSpeed) want *= s.moveMaxSpeed / want.Length();

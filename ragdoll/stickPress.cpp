@@ -73,6 +73,8 @@ void stickPress::update() {
     eng::Camera* cam = scene().mainCamera();
     bool taken = touch.phase == eng::TouchPhase::Began && over && d;
     if (taken) takeHold(*d);
+    if (eng::RigidBody* body = rig.get(); body && press) turn(touch, *body);
+    else twist_.follow(nullptr, nullptr);
 
     if (press && cam) followFinger(cam->screenToWorld(touch.position), taken);
     if (touch.phase == eng::TouchPhase::Ended) {
@@ -81,9 +83,12 @@ void stickPress::update() {
         if (press) {
             if (d) d->pressedInst.reset();
             press = false;
+            twist_.follow(nullptr, nullptr);
             sweep(false);
             if (eng::RigidBody* body = rig.get()) {
                 body->cancelMove();
+                // A turned thing keeps its angle and gets no spin from the turning.
+                if (turned_) body->setAngularVelocity(0);
                 eng::Vec2 v = body->velocity();
                 float keep = std::min(kThrowSpeed, recentFingerSpeed() + kReleaseSlack);
                 if (v.length() > keep) body->setVelocity(v * (keep / v.length()));
@@ -98,8 +103,24 @@ void stickPress::update() {
     if (cam && body) body->movePosition(cam->screenToWorld(touch.position), kDragSpeed);
 }
 
+void stickPress::turn(const eng::Touch& finger, eng::RigidBody& body) {
+    twist_.follow(&finger, input().worldTouch(1));
+    if (twist_.began()) twistFrom_ = turned_ ? turnTo_ : body.rotation();
+    if (twist_.active()) {
+        turnTo_ = twistFrom_ + twist_.turned();
+        turned_ = true;
+    }
+    eng::Input& in = input();
+    if (in.wheelNotches() != 0 && !in.wheelTaken()) {
+        turnTo_ = (turned_ ? turnTo_ : body.rotation()) + in.wheelNotches() * kWheelTurn;
+        turned_ = true;
+    }
+    if (turned_) body.moveRotation(turnTo_);
+}
+
 void stickPress::takeHold(display& d) {
     press = true;
+    turned_ = false;
     sweep(true);
     d.pressedInst = &gameObject();
     d.otherButtonsOff();

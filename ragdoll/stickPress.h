@@ -1,13 +1,15 @@
-// One-finger handling of everything the player can pick up: every ragdoll body part and every
+// Finger handling of everything the player can pick up: every ragdoll body part and every
 // spawned item carries one. Each decides for itself from the world's finger (the first finger
 // that did not go down on the UI): take hold when a touch begins over it, follow the finger, let go when the touch ends (the body keeps the velocity
 // it really moved with, so a quick flick throws it). Taking hold also makes it the world's
 // held object, shows the action button of its kind and feeds the rope tool. A held gun dragged
-// onto a ragdoll goes into its hand.
+// onto a ragdoll goes into its hand. A second finger twisting about the first turns what is
+// held, as the mouse wheel does on the desktop.
 #pragma once
 #include <string_view>
 
 #include "engine/component.h"
+#include "engine/gesture.h"
 #include "engine/object.h"
 
 namespace eng {
@@ -28,6 +30,8 @@ public:
     // and the other bodies.
     static constexpr float kDragSpeed = 40;
     static constexpr float kThrowSpeed = 25;
+    // A notch of the mouse wheel turns the held thing this far, degrees (up: counter-clockwise).
+    static constexpr float kWheelTurn = 15;
 
     bool press = false;
     eng::Ref<eng::RigidBody> rig;      // the body moved while held
@@ -62,12 +66,19 @@ private:
     // tapped point) throws nothing.
     void followFinger(eng::Vec2 finger, bool first);
     float recentFingerSpeed() const;
+    // A second finger on the world turns the held thing by the angle it sweeps about the first;
+    // the wheel turns it by notches. Once turned, the thing keeps that angle while it is held.
+    void turn(const eng::Touch& finger, eng::RigidBody& body);
 
     bool sweeping_ = false;   // the body sweeps because it is held
     bool wasBullet_ = false;  // its own sweep setting, given back on letting go
     eng::Vec2 fingerLast_;
     float fingerSpeeds_[4] = {0, 0, 0, 0};
     int fingerFrame_ = 0;
+    eng::FingerPair twist_;
+    bool turned_ = false;     // turned by a twist or the wheel during this hold
+    float twistFrom_ = 0;     // the body's angle when the twist began, degrees
+    float turnTo_ = 0;        // the angle it is held at, degrees
     void registerByName(display& d);
 };
 

@@ -118,9 +118,23 @@ void display::update() {
         adTimer = 0;
     }
 
-    // 5. Zoom stepping, else a one-finger pan.
+    // 5. A pinch, else zoom stepping, else a one-finger pan. Two fingers on the world with
+    // nothing held pinch; the world point between them stays under them (a two-finger pan) and
+    // a pinch stops a zoom the buttons started.
+    bool holding = pressedInst.get() != nullptr;
+    pinch_.follow(holding ? nullptr : input().worldTouch(0), holding ? nullptr : input().worldTouch(1));
+    if (pinch_.ended() && move)
+        if (const eng::Touch* left = input().worldTouch(0); left && left->down()) {
+            // In pan mode the first finger, still down, pans on from where the pinch left the view.
+            pressedPos = cam->screenToWorld(left->position);
+            cameraPos = camObj.position().xy();
+            pressedMove = true;
+        }
     float h = cam->halfHeight;
-    if (zoomIn) {
+    if (pinch_.active()) {
+        zoomIn = zoomOut = false;
+        pinch(*cam);
+    } else if (zoomIn) {
         if (h > orthSize && h > kZoomInFloor) cam->halfHeight = h - kZoomStep;
         else zoomIn = false;
     } else if (zoomOut) {
@@ -146,6 +160,18 @@ void display::update() {
 
     // 6. Rope lines last, once everything has moved.
     ropeUpkeep(*this);
+}
+
+void display::pinch(eng::Camera& cam) {
+    GameObject& camObj = cam.gameObject();
+    if (pinch_.began()) {
+        pinchHalfHeight_ = cam.halfHeight;
+        pinchAnchor_ = cam.screenToWorld(pinch_.startMidpoint());
+    }
+    float scale = pinch_.scale();
+    if (scale > 0) cam.halfHeight = eng::clamp(pinchHalfHeight_ / scale, kZoomInFloor, kZoomOutCeiling);
+    eng::Vec2 c = camObj.position().xy() + (pinchAnchor_ - cam.screenToWorld(pinch_.midpoint()));
+    camObj.setPosition(eng::Vec3(eng::clamp(c.x, kPanMinX, kPanMaxX), eng::clamp(c.y, kPanMinY, kPanMaxY), kPanDepth));
 }
 
 GameObject* display::getNearestStick(eng::Vec2 currentPos) {

@@ -10,6 +10,7 @@
 
 #include "engine/audio.h"
 #include "engine/component.h"
+#include "engine/gesture.h"
 #include "engine/inspect.h"
 #include "engine/object.h"
 #include "engine/render.h"
@@ -142,6 +143,13 @@ public:
 
 private:
     eng::Camera* camera() const;
+    // Two fingers on the world with nothing held: the camera's half-height follows the change
+    // of their distance, and the world point that was between them stays between them.
+    void pinch(eng::Camera& cam);
+
+    eng::FingerPair pinch_;
+    float pinchHalfHeight_ = 0;  // at the start of the pinch
+    eng::Vec2 pinchAnchor_;      // the world point between the fingers at its start
 };
 
 }  // namespace game

@@ -49,6 +49,8 @@ struct BodyState {
     bool hasMove = false;
     Vec2 moveTarget;
     float moveMaxSpeed = 0;  // 0: no limit
+    bool hasTurn = false;
+    float turnTarget = 0;    // radians
     // The body's pose after the step before last and after the last step, for drawing in
     // between. Code that places the body makes both the new pose, so a teleport never smears.
     b2Vec2 prevP, curP;
@@ -133,6 +135,7 @@ public:
     void rebuild(Collider& c);
     void applyMass(BodyState& s);
     void queueMove(RigidBody& rb, Vec2 target, float maxSpeed);
+    void queueTurn(RigidBody& rb, float radians);
     void jointLive(Component& j, std::unique_ptr<JointState>& state, bool live);
     void jointDestroyed(JointState& s);
     // Its bodies or anchors changed: made again (or left waiting).
@@ -216,7 +219,7 @@ private:
     std::unordered_map<const GameObject*, BodyState*> bodyObjects_;  // objects with a live body
     mutable std::vector<ObjectId> dirtyBodies_;     // RigidBody ids
     mutable std::vector<ObjectId> dirtyStatics_;    // Collider ids
-    std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition
+    std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition or moveRotation
     struct PairHash {
         size_t operator()(const std::pair<ObjectId, ObjectId>& p) const {
             return std::hash<ObjectId>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/physics.h"
 #include "engine/ui.h"
+#include "items/top.h"
+#include "world/names.h"
 #include "tests/ragdoll/ragdoll_helpers.h"
 
 using namespace ragdoll_test;
@@ -116,6 +119,90 @@ TEST(Fingertip, ATouchJustBesideAThingTakesHoldOfIt) {
         EXPECT_FALSE(s.disp().pressedInst);
         s.release();
     }
+}
+
+// Finger 1 goes down `radius` pixels right of finger 0 and sweeps `degrees` about it
+// (counter-clockwise as the player sees it) in `frames` steps, then lifts.
+void twist(Scenario& s, float degrees, float radius = 120, int frames = 15) {
+    eng::Vec2 centre = s.fingerScreen();
+    auto around = [&](float d) {
+        float r = d * eng::kDeg2Rad;
+        return centre + eng::Vec2{std::cos(r), -std::sin(r)} * radius;
+    };
+    s.put(1, around(0));
+    s.step(1);
+    for (int i = 1; i <= frames; ++i) {
+        s.move(1, around(degrees * float(i) / float(frames)));
+        s.step(1);
+    }
+    s.lift(1);
+    s.step(1);
+}
+
+float angleOf(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRad2Deg; }
+
+// A twist turns the held thing by the angle the second finger swept, whole turns too; it keeps
+// that angle while held and after, with no spin; the wheel turns it a notch at a time.
+TEST(Twist, TurnsTheHeldThingByTheSweptAngleAndKeepsIt) {
+    for (float degrees : {45.0f, -90.0f, 400.0f}) {
+        SCOPED_TRACE(degrees);
+        Scenario s;
+        addThing(s, "thing");
+        eng::Ref<eng::GameObject> t = s.spawn("thing", {0, -3});
+        s.touchDown({0, -3});
+        auto* body = t->get<eng::RigidBody>();
+        float before = body->rotation();
+        twist(s, degrees, 120, 30);
+        s.step(10);
+        EXPECT_NEAR(body->rotation() - before, degrees, 1) << "held on at the new angle";
+        s.release();
+        EXPECT_NEAR(body->angularVelocity(), 0, 1e-3f) << "no spin when let go";
+    }
+    Scenario s;
+    addThing(s, "thing");
+    eng::Ref<eng::GameObject> t = s.spawn("thing", {0, -3});
+    s.touchDown({0, -3});
+    auto* body = t->get<eng::RigidBody>();
+    float before = body->rotation();
+    s.game().input().wheel(s.fingerScreen(), 2);
+    s.step(5);
+    EXPECT_NEAR(body->rotation() - before, 2 * game::stickPress::kWheelTurn, 0.5f);
+    s.release();
+}
+
+// The cannon's Part: a turned cannon fires along its new aim. Loaded, then taken by finger 0,
+// lifted and twisted 45 degrees (clockwise: its muzzle, on the left, goes up) by finger 1, it
+// fires while still held.
+TEST(Twist, ATurnedCannonFiresAlongItsNewAim) {
+    Scenario s;
+    s.press("InventoryButton");
+    eng::Ref<eng::GameObject> cannon = s.spawn(std::string(game::names::kCannon), {4, -5});
+    eng::GameObject* ragdoll = landed(s, "Stick", -3);
+    s.touchDown(torsoAt(ragdoll));
+    s.dragTo(cannon->position().xy() + eng::Vec2{0, 0.3f}, 25);
+    s.release();
+    auto* top = cannon->get<game::top>();
+    ASSERT_TRUE(top && top->topGo);
+    s.step(20);
+    auto* body = cannon->get<eng::RigidBody>();
+    s.touchDown(cannon->position().xy() + eng::Vec2{0, 0.5f});
+    ASSERT_TRUE(game::stickPress::isHeld(*cannon));
+    s.dragTo({4, -2}, 10);
+    float before = body->rotation();
+    twist(s, -45);
+    s.step(5);
+    EXPECT_NEAR(body->rotation() - before, -45, 1);
+    while (top->topGo) s.step(1);
+    float aim = body->rotation();
+    eng::Vec2 from = cannon->position().xy();
+    eng::GameObject* fired = lastNamed(s, "Stick(Clone)");
+    ASSERT_NE(fired, nullptr);
+    s.step(2);
+    eng::Vec2 momentum;
+    for (eng::RigidBody* b : fired->getInHierarchy<eng::RigidBody>()) momentum += b->velocity() * b->mass();
+    eng::Vec2 muzzle = eng::rotated({-1.5f, 0.7f}, aim + 10);
+    EXPECT_NEAR(std::remainder(angleOf(momentum) - angleOf(muzzle), 360.0f), 0, 2) << "from " << from.x;
+    s.release();
 }
 
 }  // namespace
