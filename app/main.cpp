@@ -9,6 +9,7 @@
 #include "app/monkey.h"
 #include "app/options.h"
 #include "app/run.h"
+#include "app/scene_files.h"
 #include "app/script_head.h"
 #include "app/say.h"
 #include "app/script_file.h"
@@ -50,6 +51,7 @@ int main(int argc, char** argv) {
     }
     // The monkey plays the sandbox unless told where else to start.
     if (options->monkey && !options->sceneGiven) options->scene = 1;
+    if (!options->load.empty()) options->scene = 1;
     try {
         app::Backends backends(*options);
         for (const auto& w : backends.warnings) app::say(w);
@@ -61,10 +63,15 @@ int main(int argc, char** argv) {
         }
         game.input().setScreenSize(platform::kLogicalSize);
         game.loadSceneNow(options->scene);
+        if (!options->load.empty() && !app::loadSceneFile(game, options->load, &why)) {
+            app::say(why);
+            return 2;
+        }
         int rc = options->monkey ? app::runMonkey(*options, backends, game)
                : options->headless ? app::runHeadless(*options, backends, game)
                                    : app::runWindowed(*options, backends, game);
         if (rc == 0 && !options->exportPhysics.empty()) rc = app::exportPhysics(game, options->exportPhysics);
+        if (rc == 0 && !options->save.empty()) rc = app::saveSceneFile(game, options->save);
         return rc;
     } catch (const std::exception& e) {
         app::say(e.what());

@@ -56,6 +56,8 @@ const char* usage() {
            "  --font FILE            text font (default DejaVu Sans)\n"
            "  --emoji-font FILE      colour emoji font (default Noto Color Emoji)\n"
            "  --export-physics FILE  at the end, write the physics world as JSON\n"
+           "  --load FILE            start in the sandbox with the scene saved in FILE\n"
+           "  --save FILE            at the end, write the sandbox's scene to FILE\n"
            "Keys: F11 fullscreen, Space pause, Right one frame, R start / stop a recording,\n"
            "      Esc back to the menu / quit from the menu.\n";
 }
@@ -98,10 +100,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value();
             if (!v || !*v) return fail("--out needs a folder");
             o.outputs = std::make_shared<eng::OutputFolder>(v);
-        } else if (a == "--export-physics") {
+        } else if (a == "--export-physics" || a == "--load" || a == "--save") {
             const char* v = value();
-            if (!v || !*v) return fail("--export-physics needs a file");
-            o.exportPhysics = v;
+            if (!v || !*v) return fail(std::string(a) + " needs a file");
+            (a == "--load" ? o.load : a == "--save" ? o.save : o.exportPhysics) = v;
         } else if (a == "--platform") {
             const char* v = value();
             auto id = v ? platform::parsePlatformId(v) : std::nullopt;
@@ -127,6 +129,11 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
     if (o.monkey && !o.headless) return fail("--monkey needs --headless");
     if (o.monkey && !o.script.empty()) return fail("--monkey plays on its own: no --script");
     if (!o.replay.empty() && !o.monkey) return fail("--replay goes with --monkey");
+    // A loaded scene is the sandbox's; a recording starts from a fresh one, which its replay
+    // can make again (the file would not travel with it).
+    if (!o.load.empty() && o.sceneGiven && o.scene != 1) return fail("--load puts a scene into the sandbox: --scene 1");
+    if (!o.load.empty() && !o.record.empty()) return fail("--record starts from a fresh sandbox: no --load");
+    if (!o.load.empty() && o.monkey) return fail("--monkey plays a fresh sandbox: no --load");
     if (!o.record.empty() && o.monkey) return fail("--monkey writes its run with --replay, not --record");
     if (!o.record.empty() && !o.script.empty() && sameFile(o.record, o.script))
         return fail("--record would write over the script it plays");

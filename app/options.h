@@ -43,6 +43,8 @@ struct Options {
     std::optional<std::map<std::string, int>> settings;
     std::optional<std::map<std::string, std::string>> deployment;
     std::string exportPhysics;    // --export-physics FILE: the physics world as JSON at the end
+    std::string load;             // --load FILE: a saved scene, in the sandbox, before the first frame
+    std::string save;             // --save FILE: the sandbox as a scene file at the end
 };
 
 // Nothing, with the reason, when the command line is wrong.

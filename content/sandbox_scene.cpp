@@ -21,6 +21,7 @@
 #include "world/display.h"
 #include "world/edgeMarks.h"
 #include "world/names.h"
+#include "world/sceneKeeper.h"
 
 namespace content {
 
@@ -113,6 +114,10 @@ void buildSandboxScene(eng::Scene& scene) {
 
     scene.canvas().referenceResolution = sandbox::kReferenceResolution;
     std::vector<CatalogueEntry> rows = catalogue();
+    // A saved scene may hold any thing a slot makes, and nothing else.
+    auto& keeper = cameraObject.add<game::sceneKeeper>();
+    for (const CatalogueEntry& e : rows)
+        if (e.thing) keeper.things.push_back(e.thing);
     sandbox::Panel panel = sandbox::buildInventory(scene, disp, rows);
     sandbox::buildToolbar(scene, disp);
     sandbox::buildActionButtons(scene, disp);

@@ -16,6 +16,7 @@ class Scene;
 class Collider;
 class RigidBody;
 class Inspector;
+class StateIO;
 class Clock;
 class Input;
 class Random;
@@ -102,6 +103,13 @@ public:
     virtual void inspect(Inspector& out) const { (void)out; }
     // The behaviour's class name as the dump shows it.
     virtual std::string_view typeName() const { return "Behaviour"; }
+
+    // What a saved scene keeps of this behaviour: its fields that matter to play, listed once
+    // for saving, checking and loading alike (engine/state_io.h). Nothing by default.
+    virtual void persist(StateIO& io) { (void)io; }
+    // A copy built from a saved scene has had its state put back, before its first frame: set
+    // off what that state means beyond the fields themselves (a look, a direction faced).
+    virtual void restored() {}
 
     // Shortcuts to the scene's services.
     Clock& clock() const;

@@ -111,7 +111,24 @@ void appendObject(std::string& out, const GameObject& o) {
     out += "]}";
 }
 
+void appendTree(std::string& out, const GameObject& o, bool& first) {
+    if (!o.alive()) return;
+    out += first ? "\n  " : ",\n  ";
+    first = false;
+    appendObject(out, o);
+    for (const GameObject* c : o.children()) appendTree(out, *c, first);
+}
+
 }  // namespace
+
+std::string dumpObjects(const std::vector<const GameObject*>& roots) {
+    std::string out = "[";
+    bool first = true;
+    for (const GameObject* r : roots)
+        if (r) appendTree(out, *r, first);
+    out += first ? "]\n" : "\n]\n";
+    return out;
+}
 
 std::string dumpScene(const Scene& scene) {
     // One object a line, so two dumps can be compared with a plain diff.

@@ -3,10 +3,14 @@
 // printed with fixed precision so that equal runs give equal bytes.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace eng {
 
+class GameObject;
 class Scene;
 std::string dumpScene(const Scene& scene);
+// The same for these objects and everything under them, each hierarchy depth first.
+std::string dumpObjects(const std::vector<const GameObject*>& roots);
 
 }  // namespace eng

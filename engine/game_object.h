@@ -30,6 +30,9 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool active);
 
+    // The template a spawned copy's root was built from; empty for everything else.
+    const std::string& templateName() const { return template_; }
+
     // True once destroy() was called on it or an ancestor (it may still be alive this frame).
     bool destroyScheduled() const { return destroyScheduled_; }
 
@@ -131,6 +134,7 @@ private:
     Scene* scene_;
     std::string name_;
     std::string tag_ = "Untagged";
+    std::string template_;
     bool activeSelf_ = true;
     bool destroyScheduled_ = false;
     bool initialized_ = false;  // set up by the scene (awake may run)

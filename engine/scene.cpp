@@ -3,6 +3,7 @@
 // scene_pointer.cpp and the draw list in scene_draw.cpp.
 #include "engine/scene.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -57,6 +58,7 @@ GameObject& Scene::spawn(const Template& t, Vec3 position, float rotation) {
     root.setPosition(position);
     root.setRotation(rotation);
     root.setName(t.name + "(Clone)");
+    root.template_ = t.name;
     if (loaded_) impl_->setUp({&root});
     return root;
 }
@@ -81,6 +83,13 @@ void Scene::destroy(GameObject* obj, float delay) {
     if (obj->destroyScheduled_) return;
     impl_->markScheduled(*obj);
     impl_->endOfFrame.emplace_back(obj);
+}
+
+float Scene::destroyDueIn(const GameObject& obj) const {
+    double best = -1;
+    for (const auto& d : impl_->delayed)
+        if (d.obj.get() == &obj && (best < 0 || d.due < best)) best = d.due;
+    return best < 0 ? -1.0f : float(std::max(0.0, best - clock_.time()));
 }
 
 void Scene::destroy(Component* c) {
@@ -130,6 +139,7 @@ void Scene::frame(float unscaledDt) {
         t = now;
     };
     int steps = clock_.beginFrame(unscaledDt);
+    inFrame_ = true;
     // 1. physics steps
     impl_->runStarts();
     mark(times_.behaviours);
@@ -161,7 +171,26 @@ void Scene::frame(float unscaledDt) {
     // 5. destruction, then the safe point where dead things are freed
     impl_->processDestruction();
     impl_->freeDead();
+    // 6. what was asked to wait for the frame's end, with nothing of the frame still running
+    inFrame_ = false;
+    for (size_t i = 0; i < afterFrame_.size(); ++i) {
+        auto task = std::move(afterFrame_[i]);
+        if (task) task();
+    }
+    if (!afterFrame_.empty()) {
+        afterFrame_.clear();
+        impl_->processDestruction();
+        impl_->freeDead();
+    }
     mark(times_.cleanup);
+}
+
+void Scene::afterFrame(std::function<void()> task) {
+    if (!task) return;
+    if (inFrame_)
+        afterFrame_.push_back(std::move(task));
+    else
+        task();
 }
 
 Camera* Scene::mainCamera() const {

@@ -9,11 +9,13 @@
 //   3. `start` of behaviours created since, then `update` of all
 //   4. timed routines
 //   5. delayed and end-of-frame destruction
-//   (6. drawing: buildDrawList, called by the owner)
+//   6. tasks asked for with afterFrame (loading a saved scene, an undo)
+//   (7. drawing: buildDrawList, called by the owner)
 //
 // Objects made during a frame (spawned, created) are set up at once: awake and onEnable run
 // when they are made (for a spawned template, after the whole hierarchy is built).
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,9 @@ public:
     // Removes at once: the object (or component) is unreachable from here on.
     void destroyImmediate(GameObject* obj);
     void destroyImmediate(Component* c);
+    // Seconds of scaled time left before a delayed destroy of the object itself takes it;
+    // negative when none is pending.
+    float destroyDueIn(const GameObject& obj) const;
 
     // Live objects in creation order.
     const std::vector<GameObject*>& objects() const { return objects_; }
@@ -88,6 +93,9 @@ public:
     bool loaded() const { return loaded_; }
 
     void frame(float unscaledDt);
+    // Runs the task once this frame's destruction is done, when nothing of the frame runs any
+    // more (at once outside a frame): for replacing many things in one go.
+    void afterFrame(std::function<void()> task);
     void buildDrawList(DrawList& out) const;
 
     FrameTimes& frameTimes() { return times_; }
@@ -129,6 +137,8 @@ private:
     std::vector<GameObject*> objects_;
     bool loaded_ = false;
     bool unloaded_ = false;
+    bool inFrame_ = false;
+    std::vector<std::function<void()>> afterFrame_;
     FrameTimes times_;
 };
 

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "engine/state_io.h"
 #include "items/creature_flight.h"
 
 namespace game {
@@ -25,6 +26,10 @@ void Bat::onCollisionEnter(const eng::Collision& collision) {
     if (!collision.gameObject || !flight::meet(gameObject(), side, *collision.gameObject)) return;
     if (auto* squeak = gameObject().get<eng::AudioSource>()) squeak->play();
 }
+
+void Bat::persist(eng::StateIO& io) { io.field("side", side, -1, 1); }
+
+void Bat::restored() { flight::face(gameObject(), side); }
 
 ENG_DEFINE_INSPECT(Bat, BAT_FIELDS)
 

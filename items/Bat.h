@@ -19,6 +19,8 @@ public:
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 
+    void persist(eng::StateIO& io) override;
+    void restored() override;  // faces its way
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "Bat"; }
 };

@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "engine/state_io.h"
 #include "items/creature_flight.h"
 #include "ragdoll/stick.h"
 #include "world/names.h"
@@ -35,6 +36,10 @@ void Duh::onTriggerEnter(eng::Collider& other) {
     ragdoll->cry();
     if (auto* wail = gameObject().get<eng::AudioSource>()) wail->play();
 }
+
+void Duh::persist(eng::StateIO& io) { io.field("side", side, -1, 1); }
+
+void Duh::restored() { flight::face(gameObject(), side); }
 
 ENG_DEFINE_INSPECT(Duh, DUH_FIELDS)
 

@@ -20,6 +20,8 @@ public:
     void update() override;
     void onTriggerEnter(eng::Collider& other) override;
 
+    void persist(eng::StateIO& io) override;
+    void restored() override;  // faces its way
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "Duh"; }
 

@@ -7,6 +7,7 @@
 #include "engine/inspect.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
+#include "engine/state_io.h"
 #include "items/aim.h"
 #include "items/strike.h"
 
@@ -25,6 +26,7 @@ void Strela::RotateAround(eng::Vec2 point, float angle) { gameObject().rotateAro
 void Strela::awake() { scene().destroy(&gameObject(), kLifetime); }
 
 void Strela::start() {
+    if (loosed_) return;
     float rot_z = 0;
     eng::Vec3 diff;
     aimAtNearestStick(gameObject(), rot_z, diff);
@@ -46,6 +48,11 @@ void Strela::onCollisionEnter(const eng::Collision& collision) {
     flying_ = false;
     if (strikeOnce(collision, contact, kDamage))
         if (auto* source = gameObject().get<eng::AudioSource>()) source->play();
+}
+
+void Strela::persist(eng::StateIO& io) {
+    io.field("contact", contact);
+    io.field("flying", flying_);
 }
 
 ENG_DEFINE_INSPECT(Strela, STRELA_FIELDS)

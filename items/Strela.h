@@ -25,11 +25,14 @@ public:
     void fixedUpdate() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 
+    void persist(eng::StateIO& io) override;
+    void restored() override { loosed_ = true; }
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "Strela"; }
 
 private:
     bool flying_ = true;  // not yet touched anything: it points where it goes
+    bool loosed_ = false; // already on its way (loaded from a saved scene): start leaves it be
 };
 
 }  // namespace game

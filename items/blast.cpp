@@ -50,6 +50,16 @@ void startSlowMotion(eng::Scene& scene) {
     if (display* d = display::of(scene)) d->slowMotionGo = true;
 }
 
+void endSlowMotion(eng::Scene& scene) {
+    eng::Clock& clock = scene.clock();
+    clock.setTimeScale(1);
+    clock.setFixedDeltaTime(clock.timeScale() * kPhysicsStep);
+    if (display* d = display::of(scene)) {
+        d->slowMotionTimer = 0;
+        d->slowMotionGo = false;
+    }
+}
+
 void strike(eng::Scene& scene, const Params& p) {
     std::vector<eng::Collider*> caught = scene.physics().overlapCircle(p.centre, p.radius);
     if (p.slowMotion) startSlowMotion(scene);

@@ -52,6 +52,8 @@ void strike(eng::Scene& scene, const Params& p);
 // Time scale 0.25 with a quarter-length physics step. display ends it 0.5 s of game time after
 // it first began; a second blast meanwhile sets the same values and does not lengthen it.
 void startSlowMotion(eng::Scene& scene);
+// Back to time scale 1 with the usual physics step, slow motion over.
+void endSlowMotion(eng::Scene& scene);
 
 // A copy of the flash template at `at`, with no rotation, at `scale` on both axes when it is
 // positive (otherwise the template's own). The flash removes itself. Null without a template.

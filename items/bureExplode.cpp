@@ -5,6 +5,7 @@
 #include "engine/game_object.h"
 #include "engine/inspect.h"
 #include "engine/scene.h"
+#include "engine/state_io.h"
 #include "items/blast.h"
 #include "ragdoll/stick.h"
 
@@ -50,6 +51,12 @@ void bureExplode::explode() {
     blast::showFlash(s, explosion, at, kFlashScale);
     blast::putOut(self, kRemoveAfter);
     exp = 0;
+}
+
+// A lit fuse and how long it has burnt. A thing that has gone off is not saved at all.
+void bureExplode::persist(eng::StateIO& io) {
+    io.time("timer", timer);
+    io.field("exp", exp, 0, 1);
 }
 
 void bureExplode::inspect(eng::Inspector& out) const {

@@ -25,6 +25,7 @@ public:
     // The barrel's blast; only while exploding (exp 2), otherwise nothing.
     void explode();
 
+    void persist(eng::StateIO& io) override;
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "bureExplode"; }
 };

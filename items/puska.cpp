@@ -8,6 +8,7 @@
 #include "engine/inspect.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
+#include "engine/state_io.h"
 #include "items/aim.h"
 #include "items/contact_point.h"
 #include "items/metak1.h"
@@ -127,6 +128,12 @@ void puska::shock(eng::GameObject& ragdoll) {
     eng::GameObject& spark = scene().spawn(*strujaEffect, part->position(), 0);
     spark.setActive(true);
     spark.setRotation(part->rotation());
+}
+
+// The firing interval and the strike's cool-down; the aim is worked out again each frame.
+void puska::persist(eng::StateIO& io) {
+    io.time("timer", timer);
+    io.field("col", col);
 }
 
 ENG_DEFINE_INSPECT(puska, PUSKA_FIELDS)

@@ -54,6 +54,7 @@ public:
     // The row for an item of this name; null for a name the table does not know.
     static const MeleeRow* meleeRowFor(std::string_view itemName);
 
+    void persist(eng::StateIO& io) override;
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "puska"; }
 

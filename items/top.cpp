@@ -6,6 +6,7 @@
 #include "engine/physics.h"
 #include "engine/random.h"
 #include "engine/scene.h"
+#include "engine/state_io.h"
 #include "ragdoll/stick.h"
 #include "ragdoll/stickPress.h"
 #include "world/display.h"
@@ -91,6 +92,14 @@ void top::fire() {
         flash.setActive(true);
     }
     topGo = false;
+}
+
+// Loaded or not, how far the smoke has got, and what it will fire.
+void top::persist(eng::StateIO& io) {
+    io.field("topGo", topGo);
+    io.time("timer", timer);
+    io.time("timerCount", timerCount);
+    io.field("stickCopy", stickCopy);
 }
 
 ENG_DEFINE_INSPECT(top, TOP_FIELDS)

@@ -40,6 +40,7 @@ public:
     void onCollisionEnter(const eng::Collision& collision) override;  // loading
     void update() override;                                            // smoke, then firing
 
+    void persist(eng::StateIO& io) override;
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "top"; }
 

@@ -10,6 +10,7 @@
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/scene.h"
+#include "engine/state_io.h"
 #include "ragdoll/ragdoll_layout.h"
 #include "world/display.h"
 #include "world/names.h"
@@ -68,7 +69,10 @@ eng::GameObject* stick::part(size_t i) const {
 
 void stick::fillChildrens() {
     childrens.clear();
-    for (eng::Collider* c : gameObject().getInHierarchy<eng::Collider>(true)) childrens.emplace_back(c);
+    // The body parts only: a gun already in the hand (a figure loaded from a saved scene) has a
+    // collider too, and would shift every part after it.
+    for (eng::Collider* c : gameObject().getInHierarchy<eng::Collider>(true))
+        if (isPart(&c->gameObject())) childrens.emplace_back(c);
 }
 
 void stick::start() {
@@ -237,6 +241,33 @@ void stick::changeZombie1() { if (display* d = display::of(scene())) changeZombi
 void stick::changeZombie2() { if (display* d = display::of(scene())) changeZombie(d->zombie2Real, 2); }
 void stick::changeZombie3() { if (display* d = display::of(scene())) changeZombie(d->zombie3Real, 3); }
 void stick::changeZombie4() { if (display* d = display::of(scene())) changeZombie(d->zombie4Real, 4); }
+
+// What a saved scene keeps. The look of the health bar, the motors, the frozen joints and the
+// hat or gun shown are kept with the objects themselves; the timed-damage gate (canMinus) opens
+// again on load, as its routine is not kept.
+void stick::persist(eng::StateIO& io) {
+    io.field("health", health, -1000000, kFullHealth);
+    io.field("joint", joint);
+    io.field("stay", stay);
+    io.field("stickSkin", stickSkin, 0, 4);
+    io.field("deathing", deathing);
+    io.time("deathingTimer", deathingTimer);
+    io.field("deathingCount", deathingCount, 0, kDyingTicks);
+    io.field("mask", mask);
+    io.field("puskaActive", puskaActive);
+    io.field("timer", timer);
+    io.time("timerCount", timerCount);
+}
+
+void stick::restored() {
+    switch (stickSkin) {
+        case 1: changeZombie1(); break;
+        case 2: changeZombie2(); break;
+        case 3: changeZombie3(); break;
+        case 4: changeZombie4(); break;
+        default: break;
+    }
+}
 
 ENG_DEFINE_INSPECT(stick, STICK_FIELDS)
 

@@ -81,6 +81,8 @@ public:
     // The body part's object at list index i, or null.
     eng::GameObject* part(size_t i) const;
 
+    void persist(eng::StateIO& io) override;
+    void restored() override;  // the zombie look
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "stick"; }
 

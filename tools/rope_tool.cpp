@@ -61,14 +61,15 @@ bool carriesLine(const GameObject& a) {
     return false;
 }
 
-void tie(display& d, GameObject& a, GameObject& b) {
+}  // namespace
+
+bool tieRope(display& d, GameObject& a, GameObject& b, float length) {
     auto* body = b.get<eng::RigidBody>();
     // Both ends need a body of their own; a rope to the world or from a bodiless thing is no rope.
-    if (!body || !a.get<eng::RigidBody>() || body == a.get<eng::RigidBody>()) return;
-    d.preesedInstRope2 = &b;
+    if (!body || !a.get<eng::RigidBody>() || body == a.get<eng::RigidBody>()) return false;
 
     auto& joint = a.add<eng::DistanceJoint>();
-    joint.setDistance(std::max(eng::distance(a.position().xy(), b.position().xy()), kShortestRope));
+    joint.setDistance(std::max(length, kShortestRope));
     joint.setConnectedBody(body);
 
     auto& line = a.add<eng::LineRenderer>();
@@ -84,9 +85,16 @@ void tie(display& d, GameObject& a, GameObject& b) {
     d.ropeList2.emplace_back(&b);
     d.ropeJoints.emplace_back(&joint);
     d.ropeLines.emplace_back(&line);
+    return true;
 }
 
-}  // namespace
+void removeRope(display& d, size_t i) {
+    alignRecords(d);
+    if (i >= d.ropeList.size()) return;
+    removeJoint(d.scene(), d.ropeJoints[i]);
+    removeLine(d.scene(), d.ropeLines[i]);
+    eraseRope(d, i);
+}
 
 void ropeTieStep(display& d, GameObject& touched) {
     GameObject* picked = present(d.preesedInstRope1);
@@ -95,7 +103,9 @@ void ropeTieStep(display& d, GameObject& touched) {
         return;
     }
     if (picked == &touched) return;
-    if (!carriesLine(*picked)) tie(d, *picked, touched);
+    if (!carriesLine(*picked) &&
+        tieRope(d, *picked, touched, eng::distance(picked->position().xy(), touched.position().xy())))
+        d.preesedInstRope2 = &touched;
     d.preesedInstRope1.reset();
     d.preesedInstRope2.reset();
 }

@@ -13,6 +13,7 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/ui.h"
+#include "items/blast.h"
 #include "world/action_buttons.h"
 #include "world/cameraButton.h"
 #include "world/camera_limits.h"
@@ -25,7 +26,6 @@ namespace {
 // The view's lower edge above this line looks at the sky: the banner would hide nothing.
 constexpr float kBannerThreshold = -7.53f;
 constexpr float kSlowMotionLength = 0.5f;
-constexpr float kPhysicsStep = 0.02f;
 constexpr float kAdInterval = 50.0f;
 constexpr float kPanDepth = -10.0f;
 
@@ -102,12 +102,7 @@ void display::update() {
     // 3. End of slow motion, counted in scaled time.
     if (slowMotionGo) {
         slowMotionTimer += dt;
-        if (slowMotionTimer > kSlowMotionLength) {
-            clock().setTimeScale(1);
-            clock().setFixedDeltaTime(clock().timeScale() * kPhysicsStep);
-            slowMotionTimer = 0;
-            slowMotionGo = false;
-        }
+        if (slowMotionTimer > kSlowMotionLength) blast::endSlowMotion(scene());
     }
 
     // 4. Interstitial timer: the test comes before the count, so readiness shows a frame late.

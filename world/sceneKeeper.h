@@ -1,0 +1,35 @@
+// What saving and loading the sandbox needs from the scene: the things a saved scene may build
+// (the templates the inventory offers; content fills the list), on the main camera's object.
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/template.h"
+
+namespace eng { class Scene; }
+
+namespace game {
+
+class sceneKeeper : public eng::Behaviour {
+public:
+    // Every template a scene file or a saved field may name (scene).
+    std::vector<eng::TemplatePtr> things;
+
+    // The sandbox's keeper: on the main camera's object; null when the scene has none.
+    static sceneKeeper* of(eng::Scene& scene);
+    bool offers(const std::string& templateName) const;
+
+    // The sandbox as a scene file (docs/scene-format.md).
+    std::string saveText();
+    // Reads and checks the whole file, then puts its scene in place of what is there at the
+    // end of this frame (at once outside a frame). A file that is refused changes nothing and
+    // says why; the reason starts with where in the file the fault is.
+    bool loadText(std::string_view text, std::string* why);
+
+    void inspect(eng::Inspector& out) const override;
+    std::string_view typeName() const override { return "sceneKeeper"; }
+};
+
+}  // namespace game
