@@ -17,6 +17,7 @@
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "ragdoll/stick.h"
+#include "tests/support/helpers.h"
 #include "tests/support/scenario.h"
 #include "world/display.h"
 #include "world/sceneKeeper.h"
@@ -30,11 +31,7 @@ inline game::sceneKeeper& keeper(Scenario& s) {
     return *k;
 }
 
-inline game::stick& stickOf(eng::GameObject* root) {
-    game::stick* st = root ? root->get<game::stick>() : nullptr;
-    if (!st) throw std::runtime_error("not a ragdoll");
-    return *st;
-}
+using support::stickOf;
 
 // The dump (engine/dump.h) of every thing a save keeps, in the registry's order.
 inline std::string dumpOfThings(Scenario& s) {
