@@ -29,6 +29,7 @@ WindowFrame::WindowFrame(const Options& options, Backends& backends, eng::Game& 
     if (!options_.script.empty()) {
         replay_ = std::make_unique<eng::ScriptPlayer>(game_, scriptCommands(options_), kFixedFrame, actions_.picture);
         replay_->runner().setSpawner(content::scriptSpawn);
+        replay_->runner().setKeys(content::scriptKey);
         replay_->runner().setOutputFolder(options_.outputs.get());
         replay_->runner().setDownloads(backends_.replayHttp.get());
     }
@@ -78,6 +79,14 @@ bool WindowFrame::handleKey(SDL_Keycode key) {
         if (key == SDLK_RIGHT) replayPaused_ = replayStep_ = true;
         if (key == SDLK_ESCAPE && desktop) running_ = false;
         return true;
+    }
+    // Ctrl+Z undoes the player's last act, Ctrl+Y (or Ctrl+Shift+Z) does it again.
+    SDL_Keymod mod = SDL_GetModState();
+    if ((mod & KMOD_CTRL) && (key == SDLK_z || key == SDLK_y)) {
+        std::string name = key == SDLK_y || (mod & KMOD_SHIFT) ? "redo" : "undo";
+        if (rec_.script()) rec_.script()->key(name);
+        content::scriptKey(game_.scene(), name);
+        return false;
     }
     // Space pauses and resumes, the right arrow steps a paused world: the same as the
     // toolbar's buttons, pressed for the player.

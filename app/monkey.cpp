@@ -31,6 +31,7 @@ class Player {
 public:
     explicit Player(eng::Game& game) : runner_(game, kFixedFrame, nullptr) {
         runner_.setSpawner(content::scriptSpawn);
+        runner_.setKeys(content::scriptKey);
     }
     // Runs a command; false with the runner's reason when the script would stop here.
     bool command(const std::string& line, std::string* why) {
@@ -220,6 +221,11 @@ private:
             if (!(r = touch("began", somewhere())).empty()) return r;
             if (!(r = frames(pick(3), limit)).empty()) return r;
             if (!(r = touch(pick(4) ? "ended" : "cancelled", finger_)).empty()) return r;
+            break;
+        }
+        case 8: {  // Ctrl+Z or Ctrl+Y: an act taken back or done again, whatever is going on
+            std::string why;
+            if (!player_.command(pick(3) ? "key undo" : "key redo", &why)) return why;
             break;
         }
         default:  // let the world run

@@ -32,6 +32,7 @@ int runScript(const Options& o, eng::Game& game, const eng::TakePicture& picture
     if (o.script.empty()) return 0;
     eng::ScriptRunner runner(game, kFixedFrame, picture);
     runner.setSpawner(content::scriptSpawn);
+    runner.setKeys(content::scriptKey);
     runner.setOutputFolder(o.outputs.get());
     runner.setDownloads(downloads);
     runner.setRecorder(recorder);

@@ -170,6 +170,12 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
         }
         return {};
     }
+    if (cmd == "key") {
+        c.kind = K::Key;
+        if (w.size() != 2) return "key needs the name of a key";
+        c.name = std::string(w[1]);
+        return {};
+    }
     if (cmd == "load") {
         c.kind = K::Load;
         if (w.size() != 2 || !parseCount(w[1], c.count)) return "load needs a scene number";

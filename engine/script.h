@@ -11,6 +11,8 @@
 //   spawn TEMPLATE X Y    spawns a template at a world point (depth 0), or as the game's
 //                         spawner says (see ScriptRunner::setSpawner)
 //   load N                loads scene N at the end of the next frame (the back key's way)
+//   key NAME              a key the game handles itself (undo, redo), as the game's key
+//                         handler says (see ScriptRunner::setKeys)
 //   download N URL ok|failed ...  the answer to a download (engine/script_downloads.h)
 //   dump FILE             writes the scene as JSON (see engine/dump.h)
 //   screenshot FILE       asks the backend for a PNG of the current frame and writes it
@@ -51,7 +53,7 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Wheel, Press, Step, Spawn, Load, Download, Dump, Screenshot };
+    enum class Kind { Touch, Wheel, Press, Step, Spawn, Load, Key, Download, Dump, Screenshot };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -142,12 +144,17 @@ public:
     // Without one, `spawn` builds the template at the point and nothing more.
     using Spawner = std::function<std::string(Scene& scene, const std::string& templateName, Vec2 at)>;
     void setSpawner(Spawner spawner);
+    // What `key NAME` does: an empty string, or why the key did nothing it could ("unknown
+    // key ..."). Without one, `key` is an error.
+    using Keys = std::function<std::string(Scene& scene, const std::string& key)>;
+    void setKeys(Keys keys) { keys_ = std::move(keys); }
 
 private:
     Game& game_;
     float frameDt_;
     TakePicture picture_;
     Spawner spawner_;
+    Keys keys_;
     const OutputFolder* outputs_ = nullptr;
     ScriptRecorder* recorder_ = nullptr;
     ScriptHttp* downloads_ = nullptr;

@@ -32,6 +32,7 @@ public:
     void press(const std::string& button);
     void spawn(const std::string& templateName, Vec2 at);
     void load(int scene);
+    void key(const std::string& name);
     // The answer to the N-th download of the recording (see engine/script_downloads.h): the
     // body in base64, or the reason it failed.
     void download(int number, const std::string& url, bool ok, const std::string& bodyOrReason);

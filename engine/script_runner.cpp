@@ -133,6 +133,13 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
         if (recorder_) recorder_->load(c.count);
         game_.loadScene(c.count);
         break;
+    case K::Key: {
+        if (!keys_) return fail("keys are not handled in this run");
+        std::string why = keys_(scene, c.name);
+        if (!why.empty()) return fail(why);
+        if (recorder_) recorder_->key(c.name);
+        break;
+    }
     case K::Download: {
         if (!downloads_) return fail("downloads are answered only in a replay");
         std::string why = downloads_->check(c);

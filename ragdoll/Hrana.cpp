@@ -7,6 +7,7 @@
 #include "ragdoll/stick.h"
 #include "ragdoll/stickPress.h"
 #include "world/display.h"
+#include "world/undo.h"
 
 namespace game {
 
@@ -19,6 +20,9 @@ void Hrana::onCollisionEnter(const eng::Collision& collision) {
     stick* r = stick::byPartTest(collision.gameObject);
     display* d = display::of(scene());
     if (!r || !r->stay || !d) return;
+    UndoAct act(scene(), "food");
+    act.before(&r->gameObject());
+    act.before(&gameObject());
 
     if (auto* voice = r->gameObject().get<eng::AudioSource>(); voice && d->sounds.size() > kEatingSound)
         voice->playClip(d->sounds[kEatingSound]);

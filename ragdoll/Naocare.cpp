@@ -9,6 +9,7 @@
 #include "ragdoll/stickPress.h"
 #include "world/display.h"
 #include "world/names.h"
+#include "world/undo.h"
 
 namespace game {
 
@@ -28,6 +29,9 @@ void Naocare::onCollisionEnter(const eng::Collision& collision) {
     eng::GameObject* look = head ? head->child(size_t(slot)) : nullptr;
     if (!look) return;
 
+    UndoAct act(scene(), "hat");
+    act.before(&r->gameObject());
+    act.before(&gameObject());
     look->setActive(true);
     r->mask = true;
     if (display* d = display::of(scene())) stickPress::consumeHeld(*d, gameObject());

@@ -16,6 +16,7 @@
 #include "world/display.h"
 #include "world/names.h"
 #include "world/rope_tool.h"
+#include "world/undo.h"
 
 namespace game {
 
@@ -162,6 +163,9 @@ void stickPress::onCollisionEnter(const eng::Collision& collision) {
     GameObject* gun = (n > 0 && hand) ? hand->child(size_t(n - 1)) : nullptr;
     if (!gun) return;
 
+    UndoAct act(scene(), "gun");
+    act.before(root);
+    act.before(&gameObject());
     s->puskaActive = true;
     gun->setActive(true);
     if (display* d = display::of(scene())) consumeHeld(*d, gameObject());

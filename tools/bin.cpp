@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/undo.h"
 
 namespace game {
 
@@ -47,6 +48,8 @@ void bin::deleteHeld() {
     display* d = display::of(scene());
     if (!d) return;
     if (d->adReady) d->showAd();
+    UndoAct act(scene(), "bin");
+    act.before(d->pressedInst.get());
     scene().destroy(d->pressedInst.get());
     d->pressedInst.reset();
     d->otherButtonsOff();

@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "world/display.h"
 #include "world/names.h"
+#include "world/undo.h"
 
 namespace game {
 
@@ -103,6 +104,9 @@ void ropeTieStep(display& d, GameObject& touched) {
         return;
     }
     if (picked == &touched) return;
+    UndoAct act(touched.scene(), "tie");
+    act.before(picked);
+    act.before(&touched);
     if (!carriesLine(*picked) &&
         tieRope(d, *picked, touched, eng::distance(picked->position().xy(), touched.position().xy())))
         d.preesedInstRope2 = &touched;
@@ -113,6 +117,8 @@ void ropeTieStep(display& d, GameObject& touched) {
 void ropeCutStep(display& d, GameObject& touched) {
     alignRecords(d);
     eng::Scene& scene = touched.scene();
+    UndoAct act(scene, "cut");
+    act.before(&touched);
     for (size_t i = 0; i < d.ropeList.size();) {
         if (d.ropeList[i].get() != &touched && d.ropeList2[i].get() != &touched) {
             ++i;

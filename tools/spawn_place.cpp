@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "world/display.h"
+#include "world/undo.h"
 #include "world/worldBounds.h"
 
 namespace game {
@@ -157,6 +158,8 @@ SpawnOutcome spawnLikeSlot(eng::Scene& scene, const eng::Template& t, eng::Vec3 
         if (eng::AudioSource* source = disp->audioSource.get()) source->playClip(swish);
     }
     copy.setActive(true);
+    UndoAct act(scene, "spawn");
+    act.made(&copy);
     return {&copy, {}};
 }
 

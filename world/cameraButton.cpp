@@ -11,6 +11,8 @@
 #include "engine/ui.h"
 #include "world/display.h"
 #include "world/panel_layout.h"
+#include "world/scene_state.h"
+#include "world/undo.h"
 
 namespace game {
 
@@ -80,6 +82,8 @@ void cameraButton::onDeleteAllClick() {
     callShowInit();
     display* d = display::of(scene());
     if (!d) return;
+    UndoAct act(scene(), "broom");
+    for (eng::GameObject* thing : savedThings(*d)) act.before(thing);
     // Entries may name things already gone; destroying those again does nothing.
     for (auto& entry : d->globalList)
         if (eng::GameObject* o = entry.get()) scene().destroy(o);

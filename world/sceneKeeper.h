@@ -7,6 +7,7 @@
 
 #include "engine/component.h"
 #include "engine/template.h"
+#include "world/undo.h"
 
 namespace eng { class Scene; }
 
@@ -16,6 +17,8 @@ class sceneKeeper : public eng::Behaviour {
 public:
     // Every template a scene file or a saved field may name (scene).
     std::vector<eng::TemplatePtr> things;
+    // The player's acts, for undo and redo (world/undo.h).
+    UndoHistory history;
 
     // The sandbox's keeper: on the main camera's object; null when the scene has none.
     static sceneKeeper* of(eng::Scene& scene);
@@ -28,8 +31,20 @@ public:
     // says why; the reason starts with where in the file the fault is.
     bool loadText(std::string_view text, std::string* why);
 
+    // The last act undone or done again, at the end of this frame; false when there is none.
+    bool undo();
+    bool redo();
+    // An act was recorded, undone or done again: the undo button shows for a while.
+    void noteAct();
+    // Unscaled seconds since then (a large number before the first act).
+    double sinceLastAct() const;
+
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "sceneKeeper"; }
+
+private:
+    void refused(bool undoing);
+    double lastAct_ = -1e9;
 };
 
 }  // namespace game

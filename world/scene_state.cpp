@@ -15,6 +15,7 @@
 #include "engine/text.h"
 #include "items/blast.h"
 #include "ragdoll/ragdoll_layout.h"
+#include "ragdoll/stickPress.h"
 #include "tools/spawn_place.h"
 #include "world/action_buttons.h"
 #include "world/display.h"
@@ -164,6 +165,16 @@ std::vector<GameObject*> savedThings(display& d) {
     return out;
 }
 
+eng::ThingRecord recordOf(GameObject& thing) {
+    eng::ThingRecord t = eng::captureThing(thing);
+    bool held = false;
+    for (GameObject* o : eng::objectsInOrder(thing)) held = held || stickPress::isHeld(*o);
+    if (held)
+        for (eng::ObjectRecord& o : t.objects)
+            if (o.body) o.body->velocity = {}, o.body->spin = 0;
+    return t;
+}
+
 int objectIndexIn(GameObject& root, const GameObject& obj) {
     std::vector<GameObject*> objs = eng::objectsInOrder(root);
     auto it = std::find(objs.begin(), objs.end(), &obj);
@@ -184,7 +195,7 @@ SceneDoc captureScene(eng::Scene& scene) {
     ThingIndex index;
     for (GameObject* thing : savedThings(*d)) {
         index.of[thing] = int(doc.things.size());
-        doc.things.push_back(eng::captureThing(*thing));
+        doc.things.push_back(recordOf(*thing));
     }
     for (size_t i = 0; i < d->ropeList.size() && i < d->ropeList2.size(); ++i) {
         auto from = index.find(d->ropeList[i].get());

@@ -20,6 +20,10 @@ class display;
 // that has not gone off, each once, in the registry's order.
 std::vector<eng::GameObject*> savedThings(display& d);
 
+// A thing's record (engine/thing_record.h). A thing in the finger is taken at rest: the
+// finger's speed is not its own, and nothing holds it once it is built again.
+eng::ThingRecord recordOf(eng::GameObject& thing);
+
 // The index of `obj` in its thing's depth-first order, or -1 when it is not part of `root`.
 int objectIndexIn(eng::GameObject& root, const eng::GameObject& obj);
 

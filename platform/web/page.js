@@ -27,12 +27,15 @@ function autoResumeAudioContext(context) {
   });
 }
 
-// The game takes only its own keys from the keyboard: Esc (its back button), Space (pause)
-// and the right arrow (a step while paused). Every other key stays the browser's: F11 for
-// fullscreen, F5 and the shortcuts; SDL would swallow them all otherwise.
-var gameKeys = { 'Escape': true, ' ': true, 'ArrowRight': true };
+// The game takes only its own keys from the keyboard: Esc (its back button), Space (pause),
+// the right arrow (a step while paused) and Ctrl+Z / Ctrl+Y (undo, redo; the Control and Shift
+// keys themselves reach it too, so it knows they are down). Every other key stays the
+// browser's: F11 for fullscreen, F5 and the other shortcuts; SDL would swallow them all
+// otherwise.
+var gameKeys = { 'Escape': true, ' ': true, 'ArrowRight': true, 'Control': true, 'Shift': true };
+var undoKeys = { 'z': true, 'Z': true, 'y': true, 'Y': true };
 ['keydown', 'keyup', 'keypress'].forEach(function (type) {
   window.addEventListener(type, function (e) {
-    if (!gameKeys[e.key]) e.stopPropagation();
+    if (!gameKeys[e.key] && !(e.ctrlKey && undoKeys[e.key])) e.stopPropagation();
   }, true);
 });
