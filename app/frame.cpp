@@ -113,7 +113,10 @@ bool WindowFrame::handleKey(SDL_Keycode key) {
 
 bool WindowFrame::run() {
     if (!running_) return false;
-    platform::Letterbox box = video_.letterbox();
+    // The game's screen is the window's (a replay's is the recording's own, shown as large as
+    // the window fits).
+    if (!replay_) game_.input().setDisplay(video_.sizeInPoints(), video_.density(), options_.safeArea);
+    platform::Letterbox box = video_.letterbox(game_.input().screenSize());
     platform::EventInput::View view{box, video_.pixelsPerPoint(), video_.outputSize()};
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -122,8 +125,6 @@ bool WindowFrame::run() {
         if (!replay_) events_.handle(e, game_.input(), view);
     }
     if (!running_) return false;
-    // The screen is the view's logical size, which follows the window's shape.
-    game_.input().setScreenSize(box.logical);
 
     const double ticks = double(SDL_GetPerformanceFrequency());
     Uint64 now = SDL_GetPerformanceCounter();

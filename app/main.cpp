@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <exception>
 
+#include "content/sandbox_room.h"
 #include "app/backends.h"
 #include "app/export_physics.h"
 #include "app/monkey.h"
@@ -61,7 +62,8 @@ int main(int argc, char** argv) {
                      " scenes");
             return 2;
         }
-        game.input().setScreenSize(platform::kLogicalSize);
+        game.input().setWidestAspect(content::room::kWidestAspect);
+        game.input().setDisplay(options->size, options->dpr, options->safeArea);
         game.loadSceneNow(options->scene);
         if (!options->load.empty() && !app::loadSceneFile(game, options->load, &why)) {
             app::say(why);

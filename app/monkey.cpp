@@ -153,14 +153,59 @@ private:
 
     static std::string at(eng::Vec2 p) { return std::to_string(int(p.x)) + " " + std::to_string(int(p.y)); }
 
-    std::string touch(const char* phase, eng::Vec2 p) {
+    std::string touch(const char* phase, eng::Vec2 p, int finger = 0) {
         std::string why;
-        if (!player_.command(std::string("touch ") + phase + " " + at(p), &why)) return why;
+        std::string line = std::string("touch ") + phase + " " + at(p);
+        if (finger != 0) line += " finger " + std::to_string(finger);
+        if (!player_.command(line, &why)) return why;
+        if (finger != 0) return {};
         std::string_view ph(phase);
         if (ph == "began") fingerDown_ = true;
         if (ph == "ended" || ph == "cancelled") fingerDown_ = false;
         finger_ = p;
         return {};
+    }
+
+    // A second finger beside the first (which goes down first if it is not): it circles the
+    // first (a twist of what the first holds), or both spread or close as they drift (a pinch,
+    // a two-finger pan), or it taps a button; then one of them lifts first, or the system
+    // cancels both.
+    std::string twoFingers(int limit) {
+        std::string r;
+        if (!fingerDown_ && !(r = touch("began", somewhere())).empty()) return r;
+        const eng::Vec2 a = finger_;
+        const int kind = pick(3);
+        const eng::Vec2 b0 = kind == 2 ? somewhere() : a + eng::Vec2{float(40 + pick(200)), float(pick(160)) - 80};
+        if (!(r = touch("began", b0, 1)).empty()) return r;
+        if (!(r = frames(1, limit)).empty()) return r;
+        eng::Vec2 b = b0;
+        const int steps = kind == 2 ? 0 : 1 + pick(20);
+        const float spread = 0.3f + float(pick(30)) / 10, sweep = float(pick(720)) - 360;
+        const eng::Vec2 drift{float(pick(9)) - 4, float(pick(9)) - 4};
+        for (int i = 1; i <= steps && frame_ < limit; ++i) {
+            float k = float(i) / float(steps);
+            eng::Vec2 shift = kind == 1 ? drift * float(i) : eng::Vec2{};
+            b = shift + (kind == 0 ? a + eng::rotated(b0 - a, sweep * k) : a + (b0 - a) * (1 + (spread - 1) * k));
+            if (!(r = touch("moved", a + shift)).empty()) return r;
+            if (!(r = touch("moved", b, 1)).empty()) return r;
+            if (!(r = frames(1, limit)).empty()) return r;
+        }
+        switch (pick(4)) {
+        case 0:  // the second lifts, the first goes on
+            return touch("ended", b, 1);
+        case 1:  // the first lifts, the second goes on a little
+            if (!(r = touch("ended", finger_)).empty()) return r;
+            if (!(r = frames(1 + pick(5), limit)).empty()) return r;
+            if (!(r = touch("moved", b + eng::Vec2{10, 0}, 1)).empty()) return r;
+            if (!(r = frames(1, limit)).empty()) return r;
+            return touch("ended", b + eng::Vec2{10, 0}, 1);
+        case 2:
+            if (!(r = touch("cancelled", finger_)).empty()) return r;
+            return touch("cancelled", b, 1);
+        default:
+            if (!(r = touch("ended", b, 1)).empty()) return r;
+            return touch("ended", finger_);
+        }
     }
 
     // Runs frames, checking after each; stops early at the frame limit or a broken invariant.
@@ -179,7 +224,7 @@ private:
 
     std::string act(int limit) {
         std::string r;
-        switch (pick(10)) {
+        switch (pick(11)) {
         case 0:
         case 1:
         case 2: {  // a press of a button on screen, half the time a slot (one finger: lift it first)
@@ -228,6 +273,10 @@ private:
             if (!player_.command(pick(3) ? "key undo" : "key redo", &why)) return why;
             break;
         }
+        case 9:  // two fingers
+            if (pick(2) == 0) return frames(1 + pick(40), limit);
+            if (!(r = twoFingers(limit)).empty()) return r;
+            break;
         default:  // let the world run
             return frames(1 + pick(40), limit);
         }

@@ -2,7 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <charconv>
+#include <cstdlib>
+#include <string>
 #include <filesystem>
 #include <string_view>
 
@@ -16,6 +19,25 @@ template <class T>
 bool number(std::string_view s, T& out) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && end == s.data() + s.size();
+}
+
+// A decimal number, whole (strtof: not every standard library reads floats with from_chars).
+bool decimal(std::string_view s, float& out) {
+    std::string text(s);
+    char* end = nullptr;
+    out = std::strtof(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size();
+}
+
+// Numbers split by `sep`, each finite and within [low, high].
+bool numbers(std::string_view s, char sep, float low, float high, float* out, int count) {
+    for (int i = 0; i < count; ++i) {
+        size_t end = i + 1 < count ? s.find(sep) : s.size();
+        if (end == std::string_view::npos || !decimal(s.substr(0, end), out[i]) || !(out[i] >= low && out[i] <= high))
+            return false;
+        s.remove_prefix(std::min(s.size(), end + 1));
+    }
+    return true;
 }
 
 // The same name, or another name of the same file (a hard link: the same device and inode).
@@ -42,6 +64,11 @@ const char* usage() {
            "  --screenshot FILE      write the last frame as a PNG\n"
            "  --out DIR              the folder a script's dump and screenshot lines write into\n"
            "                         (by names inside it; without it they are refused)\n"
+           "  --size WxH             the screen in dp (CSS pixels), e.g. 915x412 as a phone in\n"
+           "                         landscape (default 1280x720; in a window, its first size)\n"
+           "  --dpr D                device pixels per dp, e.g. 2.625 (default 1): how sharp\n"
+           "                         a headless screenshot is, not how large anything is\n"
+           "  --safe-area L,T,R,B    dp at each edge that a phone's notch and corners take\n"
            "  --seed N               seed of the random numbers (default 1)\n"
            "  --data-dir DIR         folder of settings.txt and deployment.txt\n"
            "  --platform P           act as android, ios, editor or other (default)\n"
@@ -104,6 +131,21 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             const char* v = value();
             if (!v || !*v) return fail(std::string(a) + " needs a file");
             (a == "--load" ? o.load : a == "--save" ? o.save : o.exportPhysics) = v;
+        } else if (a == "--size" || a == "--dpr" || a == "--safe-area") {
+            const char* v = value();
+            std::string_view text = v ? v : "";
+            float n[4];
+            if (a == "--size") {
+                if (!numbers(text, 'x', 64, 16384, n, 2)) return fail("--size needs WxH in dp, each from 64 to 16384");
+                o.size = {n[0], n[1]};
+                o.sizeGiven = true;
+            } else if (a == "--dpr") {
+                if (!numbers(text, ',', 0.25f, 8, n, 1)) return fail("--dpr needs a number from 0.25 to 8");
+                o.dpr = n[0];
+            } else {
+                if (!numbers(text, ',', 0, 4096, n, 4)) return fail("--safe-area needs L,T,R,B in dp");
+                o.safeArea = {n[0], n[1], n[2], n[3]};
+            }
         } else if (a == "--platform") {
             const char* v = value();
             auto id = v ? platform::parsePlatformId(v) : std::nullopt;

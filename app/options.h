@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/file_io.h"
+#include "engine/screen.h"
 #include "engine/script.h"
 #include "engine/services.h"
 
@@ -42,6 +43,11 @@ struct Options {
     // data folder and saves no setting it changes.
     std::optional<std::map<std::string, int>> settings;
     std::optional<std::map<std::string, std::string>> deployment;
+    // The screen: its size in dp, device pixels per dp, and what its own shape takes.
+    eng::Vec2 size{1280, 720};
+    bool sizeGiven = false;
+    float dpr = 1;
+    eng::Insets safeArea;
     std::string exportPhysics;    // --export-physics FILE: the physics world as JSON at the end
     std::string load;             // --load FILE: a saved scene, in the sandbox, before the first frame
     std::string save;             // --save FILE: the sandbox as a scene file at the end

@@ -2,12 +2,12 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <random>
 
 #include "app/frame.h"
 #include "app/recorder.h"
 #include "app/say.h"
-#include "content/sandbox_room.h"
 #include "content/world_rules.h"
 #include "engine/file_io.h"
 #include "engine/script.h"
@@ -99,10 +99,17 @@ bool shootTo(const std::string& path, const eng::TakePicture& picture) {
 int runHeadless(const Options& o, Backends& b, eng::Game& game) {
     std::unique_ptr<platform::Video> video;  // made on the first screenshot
     eng::DrawList list;
+    eng::Vec2 pictureSize;
     auto picture = [&](std::string& png, std::string* why) {
+        // A picture of the screen as the phone shows it: its size in dp times its density,
+        // made again when a script turns the screen.
+        const eng::Screen& screen = game.input().screen();
+        eng::Vec2 size{std::round(screen.dp.x * screen.density), std::round(screen.dp.y * screen.density)};
+        if (video && !(size == pictureSize)) video.reset();
         if (!video) {
             platform::Video::Options vo;
             vo.offscreen = true;
+            vo.offscreenSize = pictureSize = size;
             if (!o.font.empty()) vo.fonts.text = o.font;
             if (!o.emojiFont.empty()) vo.fonts.emoji = o.emojiFont;
             video = platform::Video::open(vo, why);
@@ -125,7 +132,7 @@ int runHeadless(const Options& o, Backends& b, eng::Game& game) {
 
 int runWindowed(const Options& o, Backends& b, eng::Game& game) {
     platform::Video::Options vo;
-    vo.widestAspect = content::room::kWidestAspect;
+    if (o.sizeGiven) vo.windowSize = o.size;
     if (!o.font.empty()) vo.fonts.text = o.font;
     if (!o.emojiFont.empty()) vo.fonts.emoji = o.emojiFont;
     std::string why;

@@ -116,6 +116,7 @@ void Input::setScreen(const Screen& s) {
 void Input::setScreenSize(Vec2 size) {
     Screen s = screen_;
     s.size = size;
+    s.dp = size / s.pixelsPerDp;
     setScreen(s);
 }
 

@@ -88,7 +88,13 @@ public:
 
     const Screen& screen() const { return screen_; }
     void setScreen(const Screen& s);
+    // The display the game is on, as a backend or a script knows it (Screen::fit).
+    void setDisplay(Vec2 dp, float density, Insets safe = {}) { setScreen(Screen::fit(dp, density, safe, widestAspect_)); }
+    // The widest shape the game's view widens to on a display that wide (16:9 by default).
+    void setWidestAspect(float aspect) { widestAspect_ = aspect; }
+    float widestAspect() const { return widestAspect_; }
     Vec2 screenSize() const { return screen_.size; }
+    // A view of exactly this many pixels, at the density the screen has.
     void setScreenSize(Vec2 s);
 
     // Scene side: the touch of this finger went down on the UI (said on its first frame).
@@ -129,6 +135,7 @@ private:
     bool wheelTaken_ = false;
     Vec2 wheelPos_;
     Screen screen_;
+    float widestAspect_ = Screen::kNarrowestAspect;
 };
 
 }  // namespace eng

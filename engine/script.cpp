@@ -181,6 +181,27 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
         if (w.size() != 2 || !parseCount(w[1], c.count)) return "load needs a scene number";
         return {};
     }
+    if (cmd == "screen") {
+        c.kind = K::Screen;
+        static const char* kWhat = "screen needs WxH in dp (64 to 16384), then maybe the device pixels per dp "
+                                   "(0.25 to 8) and safe L T R B in dp";
+        size_t x = w.size() > 1 ? w[1].find('x') : std::string_view::npos;
+        if (x == std::string_view::npos || !parseFloat(w[1].substr(0, x), c.position.x) ||
+            !parseFloat(w[1].substr(x + 1), c.position.y))
+            return kWhat;
+        size_t at = 2;
+        if (w.size() > at && w[at] != "safe" && !parseFloat(w[at++], c.density)) return kWhat;
+        if (w.size() > at) {
+            if (w.size() != at + 5 || w[at] != "safe") return kWhat;
+            float* edges[] = {&c.safe.left, &c.safe.top, &c.safe.right, &c.safe.bottom};
+            for (int i = 0; i < 4; ++i)
+                if (!parseFloat(w[at + 1 + size_t(i)], *edges[i]) || *edges[i] < 0 || *edges[i] > 4096) return kWhat;
+        }
+        for (float v : {c.position.x, c.position.y})
+            if (v < 64 || v > 16384) return kWhat;
+        if (c.density < 0.25f || c.density > 8) return kWhat;
+        return {};
+    }
     if (cmd == "spawn") {
         c.kind = K::Spawn;
         if (w.size() < 4) return "spawn needs a template name, X and Y";

@@ -46,6 +46,7 @@
 
 #include "engine/input.h"
 #include "engine/math.h"
+#include "engine/screen.h"
 
 namespace eng {
 
@@ -53,7 +54,7 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Wheel, Press, Step, Spawn, Load, Key, Download, Dump, Screenshot };
+    enum class Kind { Touch, Wheel, Press, Step, Spawn, Load, Key, Download, Dump, Screenshot, Screen };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;
@@ -66,6 +67,8 @@ struct ScriptCommand {
     std::string data;
     float frameTime = -1;  // a step's own frame length; negative: the run's
     float notches = 0;     // a wheel's turn
+    float density = 1;     // a screen's device pixels per dp (its size in dp is `position`)
+    Insets safe;           // a screen's safe-area insets, dp
 };
 
 // What a script's head says; unset fields are left to the command line. The line numbers are

@@ -50,11 +50,26 @@ void ScriptRecorder::attach(Input& input) {
     detach();
     input_ = &input;
     input.observer = [this](const FingerEvent& e) { finger(e); };
+    input.screenObserver = [this](const Screen& s) { screen(s); };
+    // A run on another screen than the default says so before its first frame.
+    if (!(input.screen() == Screen::fit(Screen().dp, 1, {}, input.widestAspect()))) screen(input.screen());
 }
 
 void ScriptRecorder::detach() {
-    if (input_) input_->observer = nullptr;
+    if (input_) {
+        input_->observer = nullptr;
+        input_->screenObserver = nullptr;
+    }
     input_ = nullptr;
+}
+
+void ScriptRecorder::screen(const Screen& s) {
+    std::string text = "screen " + scriptNumber(s.dp.x) + "x" + scriptNumber(s.dp.y) + " " + scriptNumber(s.density);
+    const Insets& i = s.displaySafe;
+    if (!(i == Insets{}))
+        text += " safe " + scriptNumber(i.left) + " " + scriptNumber(i.top) + " " + scriptNumber(i.right) + " " +
+                scriptNumber(i.bottom);
+    line(text);
 }
 
 void ScriptRecorder::finger(const FingerEvent& e) {

@@ -29,6 +29,7 @@ public:
     void detach();
 
     void finger(const FingerEvent& e);
+    void screen(const Screen& s);
     void press(const std::string& button);
     void spawn(const std::string& templateName, Vec2 at);
     void load(int scene);

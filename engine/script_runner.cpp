@@ -128,6 +128,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
         }
         if (recorder_) recorder_->spawn(c.name, c.position);
         break;
+    case K::Screen:
+        game_.input().setDisplay(c.position, c.density, c.safe);
+        break;
     case K::Load:
         if (c.count >= game_.sceneCount()) return fail("no scene " + std::to_string(c.count));
         if (recorder_) recorder_->load(c.count);

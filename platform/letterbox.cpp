@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/screen.h"
+
 namespace platform {
 
 Letterbox Letterbox::fit(eng::Vec2 output, eng::Vec2 logical) {
@@ -14,10 +16,8 @@ Letterbox Letterbox::fit(eng::Vec2 output, eng::Vec2 logical) {
 }
 
 Letterbox Letterbox::fill(eng::Vec2 output, float widestAspect) {
-    const float narrowest = kLogicalSize.x / kLogicalSize.y;
     if (output.x <= 0 || output.y <= 0) return fit(output);
-    float aspect = std::clamp(output.x / output.y, narrowest, std::max(narrowest, widestAspect));
-    return fit(output, {kLogicalSize.y * aspect, kLogicalSize.y});
+    return fit(output, eng::Screen::fit(output, 1, {}, widestAspect).size);
 }
 
 }  // namespace platform

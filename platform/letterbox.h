@@ -1,7 +1,7 @@
-// The game draws in a logical view 720 pixels high. At 16:9 that is 1280x720, the shape
-// everything is laid out for; a wider output widens the view, up to the widest shape the game
-// is built for, so a phone's long screen is filled edge to edge. Outside that range the view
-// is shown as large as fits, centred, with bars on the two free sides.
+// The game draws in a logical view 720 pixels high (eng::Screen). At 16:9 that is 1280x720; a
+// wider output widens the view, up to the widest shape the game is built for, so a phone's
+// long screen is filled edge to edge. Outside that range the view is shown as large as fits,
+// centred, with bars on the two free sides.
 #pragma once
 #include "engine/math.h"
 
@@ -14,6 +14,7 @@ struct Letterbox {
     float scale = 1;    // output pixels per logical pixel
     eng::Vec2 offset;   // top-left of the view in output pixels
 
+    // The view `logical` as large as fits in the output, centred.
     static Letterbox fit(eng::Vec2 output, eng::Vec2 logical = kLogicalSize);
     // The view for `output`: as wide as its shape, between 16:9 and `widestAspect`.
     static Letterbox fill(eng::Vec2 output, float widestAspect);

@@ -1,14 +1,17 @@
 #include "world/invariants.h"
 
 #include <cmath>
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "ragdoll/stickPress.h"
 #include "tools/spawn_place.h"
+#include "world/camera_limits.h"
 #include "world/display.h"
 
 namespace game {
@@ -50,6 +53,14 @@ std::string brokenInvariant(eng::Scene& scene) {
                    std::to_string(guard->bodyCeiling);
     display* d = display::of(scene);
     if (!d) return {};
+    // Zoom steps may end a step past their limits; a pinch and a pan stay within them.
+    if (eng::Camera* cam = scene.mainCamera()) {
+        eng::Vec2 c = cam->gameObject().position().xy();
+        if (!(cam->halfHeight >= kZoomInFloor - kZoomStep - 1e-4f && cam->halfHeight <= kLargestHalfHeight + 1e-4f))
+            return "the camera's half-height is " + std::to_string(cam->halfHeight) + ", past the zoom limits";
+        if (!(c.x >= kPanMinX && c.x <= kPanMaxX && c.y >= kPanMinY && c.y <= kPanMaxY))
+            return "the camera is at " + str(c) + ", past the pan limits";
+    }
     if (d->ropeList.size() != d->ropeList2.size())
         return "ropeList has " + std::to_string(d->ropeList.size()) + " entries, ropeList2 " +
                std::to_string(d->ropeList2.size());

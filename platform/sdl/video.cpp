@@ -2,6 +2,8 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+
 #include "engine/file_io.h"
 
 namespace platform {
@@ -11,13 +13,14 @@ SdlLibrary::~SdlLibrary() { SDL_Quit(); }
 
 std::unique_ptr<Video> Video::open(const Options& options, std::string* error) {
     std::unique_ptr<Video> v(new Video());
-    v->widestAspect_ = options.widestAspect;
     auto fail = [&](const char* what) -> std::unique_ptr<Video> {
         if (error) *error = std::string(what) + ": " + SDL_GetError();
         return nullptr;
     };
     int w = int(kLogicalSize.x), h = int(kLogicalSize.y);
     if (options.offscreen) {
+        w = std::max(1, int(options.offscreenSize.x + 0.5f));
+        h = std::max(1, int(options.offscreenSize.y + 0.5f));
         v->target_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         if (!v->target_) return fail("cannot make the offscreen picture");
         v->renderer_.reset(SDL_CreateSoftwareRenderer(v->target_.get()));
@@ -27,6 +30,8 @@ std::unique_ptr<Video> Video::open(const Options& options, std::string* error) {
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("cannot start the video");
+        w = std::max(320, int(options.windowSize.x + 0.5f));
+        h = std::max(180, int(options.windowSize.y + 0.5f));
         v->videoSubsystem_ = true;
         v->window_.reset(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -67,7 +72,17 @@ eng::Vec2 Video::pixelsPerPoint() const {
     return {out.x / float(w), out.y / float(h)};
 }
 
-void Video::render(const eng::DrawList& list) { drawer_->draw(list, letterbox()); }
+eng::Vec2 Video::sizeInPoints() const {
+    if (!window_) return outputSize();
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_.get(), &w, &h);
+    return {float(w), float(h)};
+}
+
+void Video::render(const eng::DrawList& list) {
+    drawn_ = letterbox(list.screenSize);
+    drawer_->draw(list, drawn_);
+}
 
 void Video::present() { SDL_RenderPresent(renderer_.get()); }
 

@@ -31,8 +31,10 @@ public:
         bool offscreen = false;
         std::string title = "Stick Sandbox";
         FontPaths fonts;
-        // The widest shape the view widens to (see Letterbox::fill); 16:9 keeps it fixed.
-        float widestAspect = kLogicalSize.x / kLogicalSize.y;
+        // The offscreen picture's size in pixels (a phone's screen, with --size and --dpr), and
+        // the window's first size in points.
+        eng::Vec2 offscreenSize = kLogicalSize;
+        eng::Vec2 windowSize = kLogicalSize;
     };
     // Null with a reason when no window or renderer can be made.
     static std::unique_ptr<Video> open(const Options& options, std::string* error);
@@ -44,8 +46,14 @@ public:
     eng::Vec2 outputSize() const;
     // Output pixels per window coordinate (mouse events come in window coordinates).
     eng::Vec2 pixelsPerPoint() const;
-    // Where the view stands in the output this frame; its logical size is the game's screen.
-    Letterbox letterbox() const { return Letterbox::fill(outputSize(), widestAspect_); }
+    // The window's size in points (a CSS pixel on the page: the display's size in dp), and its
+    // output pixels per point (the page's devicePixelRatio).
+    eng::Vec2 sizeInPoints() const;
+    float density() const { return pixelsPerPoint().y; }
+    // Where a view of this size (the game's screen) stands in the output: as large as fits.
+    Letterbox letterbox(eng::Vec2 view) const { return Letterbox::fit(outputSize(), view); }
+    // Where the last render put the view.
+    const Letterbox& letterbox() const { return drawn_; }
 
     void render(const eng::DrawList& list);
     void present();
@@ -63,7 +71,7 @@ public:
 private:
     Video() = default;
     bool videoSubsystem_ = false;
-    float widestAspect_ = kLogicalSize.x / kLogicalSize.y;
+    Letterbox drawn_;
     WindowPtr window_;
     SurfacePtr target_;  // offscreen only
     RendererPtr renderer_;

@@ -224,4 +224,34 @@ TEST(Input, TheWorldsFingersAreThoseNotOnTheUi) {
     EXPECT_EQ(in.findTouch(8), nullptr);
 }
 
+// The view a display shows the game in: 720 pixels high and as wide as the display from 16:9 to
+// the widest shape; outside those, as large as fits with bars, and a notch's inset that falls
+// in a bar takes nothing from the view.
+TEST(Screen, FitsTheViewToTheDisplay) {
+    struct Case {
+        Vec2 dp;
+        eng::Insets safe;
+        Vec2 view;
+        float pixelsPerDp;
+        eng::Insets inView;
+    } cases[] = {
+        {{915, 412}, {}, {720 * 915.0f / 412, 720}, 720 / 412.0f, {}},
+        {{640, 360}, {20, 0, 20, 0}, {1280, 720}, 2, {20, 0, 20, 0}},
+        {{1024, 768}, {0, 30, 0, 100}, {1280, 720}, 1.25f, {0, 0, 0, 4}},     // 4:3: bars of 96 dp above and below
+        {{3000, 1000}, {300, 0, 0, 0}, {1728, 720}, 0.72f, {0, 0, 0, 0}},     // wider than 2.4: bars of 300 dp at the sides
+        {{0, 0}, {}, {1280, 720}, 1, {}},                                     // no window yet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.dp.x) + "x" + std::to_string(c.dp.y));
+        eng::Screen s = eng::Screen::fit(c.dp, 2.625f, c.safe, 2.4f);
+        EXPECT_NEAR(s.size.x, c.view.x, 0.01f);
+        EXPECT_NEAR(s.size.y, c.view.y, 0.01f);
+        EXPECT_NEAR(s.pixelsPerDp, c.pixelsPerDp, 1e-4f);
+        EXPECT_NEAR(s.safe.left, c.inView.left, 1e-3f);
+        EXPECT_NEAR(s.safe.top, c.inView.top, 1e-3f);
+        EXPECT_NEAR(s.safe.right, c.inView.right, 1e-3f);
+        EXPECT_NEAR(s.safe.bottom, c.inView.bottom, 1e-3f);
+    }
+}
+
 }  // namespace

@@ -92,6 +92,15 @@ TEST(ScriptParse, BadLineIsReportedWithItsNumber) {
         {"spawn noz1 x 1", "numbers"},
         {"dump", "file name"},
         {"screenshot", "file name"},
+        {"screen", "screen needs"},
+        {"screen 915", "screen needs"},
+        {"screen 915x", "screen needs"},
+        {"screen 10x10", "screen needs"},
+        {"screen 915x412 0", "screen needs"},
+        {"screen 915x412 nan", "screen needs"},
+        {"screen 915x412 2 safe 1 2 3", "screen needs"},
+        {"screen 915x412 2 safe 1 2 3 -4", "screen needs"},
+        {"screen 915x412 2 notch 1 2 3 4", "screen needs"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
@@ -110,9 +119,12 @@ TEST(ScriptParse, ReadsTheFormsOfARecording) {
         "step 2 0\n"
         "touch began 10 20 finger 3\n"
         "touch moved world 1 2 finger 0\n"
-        "load 0\n");
+        "load 0\n"
+        "screen 915x412 2.625\n"
+        "screen 640x360 1 safe 30 0 30.5 12\n"
+        "screen 1280x720\n");
     ASSERT_TRUE(p.ok()) << p.error;
-    ASSERT_EQ(p.commands.size(), 5u);
+    ASSERT_EQ(p.commands.size(), 8u);
     auto& c = p.commands;
     EXPECT_EQ(c[0].frameTime, 0.016667f);
     EXPECT_EQ(c[1].frameTime, 0.0f);
@@ -122,6 +134,12 @@ TEST(ScriptParse, ReadsTheFormsOfARecording) {
     EXPECT_TRUE(c[3].world);
     EXPECT_EQ(c[4].kind, K::Load);
     EXPECT_EQ(c[4].count, 0);
+    EXPECT_EQ(c[5].kind, K::Screen);
+    EXPECT_EQ(c[5].position, eng::Vec2(915, 412));
+    EXPECT_EQ(c[5].density, 2.625f);
+    EXPECT_EQ(c[5].safe, eng::Insets{});
+    EXPECT_EQ(c[6].safe, (eng::Insets{30, 0, 30.5f, 12}));
+    EXPECT_EQ(c[7].density, 1.0f);
     EXPECT_LT(eng::parseScript("step 1").commands[0].frameTime, 0) << "no frame time: the run's own";
     EXPECT_FALSE(p.header.any);
 }

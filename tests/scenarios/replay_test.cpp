@@ -89,7 +89,7 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
         eng::Vec2 at[2];
         while (frames < 3000) {
             int finger = pick(6) == 0 ? 1 : 0;
-            switch (pick(10)) {
+            switch (pick(12)) {
             case 0:
             case 1: {  // a press of a button on screen
                 const std::string& name = kButtons[size_t(pick(int(kButtons.size())))];
@@ -130,6 +130,24 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
             case 7:  // the wheel, over the things list or anywhere
                 in.wheel(anywhere(), float(pick(5)) - 2);
                 break;
+            case 8: {  // the window resized, the phone turned: another screen, notch and all
+                static const eng::Vec2 kScreens[] = {{1280, 720}, {915, 412}, {640, 360}, {1600, 720}};
+                in.setDisplay(kScreens[pick(4)], 1 + float(pick(3)), pick(2) ? eng::Insets{} : eng::Insets{30, 0, 30, 10});
+                break;
+            }
+            case 9: {  // both fingers at once: a pinch, a two-finger pan, a twist of what one holds
+                for (int f = 0; f < 2; ++f)
+                    if (!down[f]) in.fingerDown(f, at[f] = anywhere()), down[f] = true;
+                eng::Vec2 to[2] = {anywhere(), anywhere()}, from[2] = {at[0], at[1]};
+                int steps = 1 + pick(20);
+                for (int i = 1; i <= steps; ++i, ++frames) {
+                    for (int f = 0; f < 2; ++f) in.fingerMove(f, at[f] = from[f] + (to[f] - from[f]) * (float(i) / float(steps)));
+                    frame();
+                }
+                int lifted = pick(3);  // one of them, or neither
+                if (lifted < 2) in.fingerUp(lifted, at[lifted]), down[lifted] = false;
+                break;
+            }
             default:  // the world runs on
                 for (int i = pick(30); i > 0; --i, ++frames) frame();
             }
@@ -138,7 +156,8 @@ TEST(Replay, ARecordedRandomRunReplaysToTheSameDump) {
         }
         rec.flush();
         const std::string original = eng::dumpScene(live.scene());
-        for (const char* seen : {"spawn blood", "press Pause", "press Step", "spawn ", "finger 1", "touch cancelled", "step 1 0.1\n", "wheel "})
+        for (const char* seen : {"spawn blood", "press Pause", "press Step", "spawn ", "finger 1", "touch cancelled", "step 1 0.1\n", "wheel ",
+                                 "screen 915x412", " safe 30 0 30 10"})
             EXPECT_NE(recording.find(seen), std::string::npos) << seen;
 
         eng::ScriptParse parsed = eng::parseScript(recording);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "ads/admob.h"
+#include "content/sandbox_room.h"
 #include "content/scenes.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
@@ -44,7 +45,8 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     services_.images = options_.images;
     services_.config = options_.config;
     game_ = std::make_unique<eng::Game>(services_, content::gameScenes(), options_.seed);
-    game_->input().setScreenSize({1280, 720});
+    game_->input().setWidestAspect(content::room::kWidestAspect);
+    game_->input().setDisplay(options_.screen, options_.density, options_.safeArea);
     game_->loadSceneNow(options_.scene);
 }
 

@@ -1,6 +1,7 @@
 // The scenario fixture: the real game (content::gameScenes) on fake services, with scene 1,
 // the sandbox, loaded at once. Frames are a fixed 1/60 s of wall-clock time; the screen is
-// 1280x720. Input goes through the engine's touch input exactly as a finger's would.
+// 1280x720 unless the options give another. Input goes through the engine's touch input
+// exactly as a finger's would.
 //
 //   Scenario s;                          // Android, empty settings, seed 1
 //   s.press("crateSlot"); s.step(30);    // spawn from the inventory
@@ -32,6 +33,11 @@ struct ScenarioOptions {
     // panel asks nobody for anything.
     eng::Http* http = nullptr;
     eng::ImageDecoder* images = nullptr;
+    // The screen in dp, device pixels per dp and the notch's insets: 1280x720 by default, a
+    // view of 1280x720 pixels one dp each.
+    eng::Vec2 screen{1280, 720};
+    float density = 1;
+    eng::Insets safeArea;
 
     static std::map<std::string, std::string> defaultConfig();
 };
