@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "platform/sdl/png_check.h"
 #include "platform/sdl/sdl_handles.h"
 
 namespace platform {
@@ -64,6 +65,9 @@ std::shared_ptr<eng::Texture> SdlImageDecoder::decode(const std::vector<unsigned
     auto tooLarge = [&](int64_t w, int64_t h) { return w <= 0 || h <= 0 || w * h > maxPixels_; };
     if (tooLarge(header->width, header->height))
         return fail("picture too large (" + std::to_string(header->width) + "x" + std::to_string(header->height) + ")");
+    // What the data inflate to is bounded by the size too, before the decoder inflates them.
+    if (header->format == ImageHeader::Format::Png)
+        if (std::string why = checkPngData(bytes); !why.empty()) return fail(why);
 
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return fail(SDL_GetError());

@@ -1,7 +1,8 @@
 // Decodes downloaded pictures with SDL2_image. Only PNG and JPEG are accepted, recognised by
 // their signatures: SDL_image would otherwise guess at formats without one (TGA) and "decode"
 // random bytes. The size in the header is checked before decoding, so a small file that
-// claims a huge picture is refused without allocating it.
+// claims a huge picture is refused without allocating it, and so is what a PNG's data
+// inflate to (platform/sdl/png_check.h), so a small size cannot hide a huge amount of work.
 #pragma once
 #include <cstdint>
 #include <optional>

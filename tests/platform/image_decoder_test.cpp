@@ -9,6 +9,7 @@
 
 #include "platform/sdl/image_decoder.h"
 #include "platform/sdl/sdl_handles.h"
+#include "tests/support/png_maker.h"
 
 namespace {
 
@@ -122,6 +123,52 @@ TEST(ImageDecoder, PixelCapIsCheckedFromTheHeader) {
     EXPECT_EQ(header->height, 100000);
     EXPECT_FALSE(platform::SdlImageDecoder().decode(bomb, &error));
     EXPECT_NE(error.find("too large"), std::string::npos);
+}
+
+// What a PNG's data inflate to is bounded by its size: one whose data hold more than its size
+// says is refused before the decoder works through them (today's 1x1 with gigabytes of data
+// stopped a frame for seconds), while pictures of every layout that hold what they say decode.
+TEST(ImageDecoder, APngWhoseDataInflateBeyondItsSizeIsRefused) {
+    struct Case {
+        const char* name;
+        uint32_t w, h;
+        int depth, colour;
+        bool interlaced;
+        uint64_t extra;
+        bool decodes;
+    };
+    const Case cases[] = {
+        {"1x1 RGBA", 1, 1, 8, 6, false, 0, true},
+        {"1x1 RGBA and 64 MiB more", 1, 1, 8, 6, false, uint64_t(64) << 20, false},
+        {"1x1 RGBA and one byte more", 1, 1, 8, 6, false, 1, false},
+        {"37x23 RGB interlaced", 37, 23, 8, 2, true, 0, true},
+        {"37x23 RGB interlaced and one byte more", 37, 23, 8, 2, true, 1, false},
+        {"3x2 RGBA 16 bits interlaced", 3, 2, 16, 6, true, 0, true},
+        {"100x3 grey 1 bit", 100, 3, 1, 0, false, 0, true},
+        {"9x9 grey and alpha, 8 MiB more", 9, 9, 8, 4, false, uint64_t(8) << 20, false},
+    };
+    platform::SdlImageDecoder decoder;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto png = pngmaker::png(c.w, c.h, c.depth, c.colour, c.interlaced, c.extra);
+        EXPECT_LT(png.size(), 200000u) << "small bytes: the download's own cap lets them through";
+        std::string error;
+        auto t = decoder.decode(png, &error);
+        EXPECT_EQ(bool(t), c.decodes) << error;
+        if (t) {
+            EXPECT_EQ(t->width, int(c.w));
+            EXPECT_EQ(t->height, int(c.h));
+        } else {
+            EXPECT_NE(error.find("inflate to more than its size"), std::string::npos) << error;
+        }
+    }
+    // The sizes the check holds the data to: filter bytes and pixels, Adam7's seven passes.
+    EXPECT_EQ(platform::pngDataBytes(8, 8, 8, 0, false), 72u);
+    EXPECT_EQ(platform::pngDataBytes(8, 8, 8, 0, true), 79u);
+    EXPECT_EQ(platform::pngDataBytes(1, 1, 8, 6, true), 5u);
+    EXPECT_EQ(platform::pngDataBytes(10, 1, 1, 0, false), 3u);
+    EXPECT_FALSE(platform::pngDataBytes(4, 4, 16, 3, false)) << "a palette has no 16-bit depth";
+    EXPECT_FALSE(platform::pngDataBytes(4, 4, 8, 5, false)) << "no colour type 5";
 }
 
 TEST(ImageDecoder, JpegHeaderSizeIsFoundPastOtherSegments) {
