@@ -36,6 +36,7 @@ struct Backends {
     std::unique_ptr<eng::AdsSdk> ads;
     eng::Services services;
     std::vector<std::string> warnings;  // said on stderr once the run starts
+    std::string notice;                 // shown on screen as a window's run starts
 
     // A fresh ads SDK of the same kind, as at start (a recording starts the world afresh).
     // Only between scenes: the old scene's handles mean nothing to the new SDK.

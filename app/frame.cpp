@@ -36,6 +36,7 @@ WindowFrame::WindowFrame(const Options& options, Backends& backends, eng::Game& 
     // The screenshot belongs to the end of the frames asked for, or to the first frame (with a
     // script, to its end).
     shotFrame_ = replay_ && options_.frames < 0 ? 0 : options_.frames > 0 ? options_.frames : 1;
+    if (!backends_.notice.empty()) notice_.show(backends_.notice);
     last_ = SDL_GetPerformanceCounter();
 }
 

@@ -15,8 +15,30 @@
 #include "app/say.h"
 #include "app/script_file.h"
 #include "content/scenes.h"
+#include "engine/file_io.h"
 #include "engine/game.h"
+#include "platform/crash_report.h"
 #include "platform/letterbox.h"
+
+namespace {
+
+// A crash from here on leaves a report in the data folder; one the last run left is said now.
+void startCrashReports(int argc, char** argv, const app::Options& o, app::Backends& backends) {
+    std::string folder = app::dataFolder(o);
+    if (folder.empty() || !eng::folderTakesFiles(folder)) return;
+    std::string last = platform::crash::takeLastReport(folder);
+    if (!last.empty()) {
+        app::say("the last run stopped with a crash; its report is " + last +
+                 " (please send it with a bug report; sandbox --script " + last + " replays it)");
+        backends.notice = "The last run stopped with a crash. Its report: " + last;
+    }
+    std::string about = std::string("# version: ") + app::versionText() + "# command:";
+    for (int i = 0; i < argc; ++i) about += std::string(" ") + argv[i];
+    for (size_t i = about.find('\n', about.find("# command:")); i != std::string::npos; i = about.find('\n', i)) about[i] = ' ';
+    platform::crash::install(folder, about + "\n");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Past a file-size limit a write fails like on a full disk, and the game says so, instead
@@ -56,6 +78,7 @@ int main(int argc, char** argv) {
     try {
         app::Backends backends(*options);
         for (const auto& w : backends.warnings) app::say(w);
+        startCrashReports(argc, argv, *options, backends);
         eng::Game game(backends.services, content::gameScenes(), options->seed);
         if (options->scene >= game.sceneCount()) {
             app::say("--scene " + std::to_string(options->scene) + ": there are " + std::to_string(game.sceneCount()) +
@@ -76,6 +99,8 @@ int main(int argc, char** argv) {
         if (rc == 0 && !options->save.empty()) rc = app::saveSceneFile(game, options->save);
         return rc;
     } catch (const std::exception& e) {
+        // The game could not go on: for the player that is a crash, and the report is theirs.
+        platform::crash::writeReport(std::string("an exception: ") + e.what());
         app::say(e.what());
         return 1;
     }

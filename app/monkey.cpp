@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/recorder.h"
 #include "app/run.h"
 #include "app/say.h"
 #include "content/world_rules.h"
@@ -33,6 +34,7 @@ public:
         runner_.setSpawner(content::scriptSpawn);
         runner_.setKeys(content::scriptKey);
     }
+    eng::ScriptRunner& runner() { return runner_; }
     // Runs a command; false with the runner's reason when the script would stop here.
     bool command(const std::string& line, std::string* why) {
         eng::ScriptParse p = eng::parseScript(line);
@@ -72,6 +74,7 @@ struct Target {
 class Monkey {
 public:
     Monkey(const Options& o, eng::Game& game) : o_(o), game_(game), player_(game), rng_(o.monkeySeed) {}
+    void record(eng::ScriptRecorder* recorder) { player_.runner().setRecorder(recorder); }
 
     int run() {
         const int frames = o_.frames >= 0 ? o_.frames : kDefaultFrames;
@@ -294,6 +297,13 @@ private:
 
 }  // namespace
 
-int runMonkey(const Options& options, Backends&, eng::Game& game) { return Monkey(options, game).run(); }
+int runMonkey(const Options& options, Backends& backends, eng::Game& game) {
+    // The run's record, for a crash report (the monkey writes its own script of the run).
+    RunRecorder rec;
+    rec.begin(recordingHead(options, backends, game, options.seed), game, backends.recordedHttp.get());
+    Monkey monkey(options, game);
+    monkey.record(rec.script());
+    return monkey.run();
+}
 
 }  // namespace app

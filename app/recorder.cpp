@@ -5,6 +5,7 @@
 
 #include "app/run.h"
 #include "app/say.h"
+#include "platform/crash_report.h"
 #include "platform/desktop_platform.h"
 
 namespace app {
@@ -48,6 +49,7 @@ RunRecorder::~RunRecorder() {
 
 void RunRecorder::write(const std::string& lines) {
     if (inHead_) head_ += lines;
+    else platform::crash::recordLines(lines);  // a crash report carries the run too
     if (!file_.isOpen() || file_.failed()) return;
     std::string why;
     if (file_.append(lines, &why)) return;
@@ -64,6 +66,7 @@ void RunRecorder::begin(const eng::ScriptHeader& head, eng::Game& game, eng::Rec
     inHead_ = true;
     script_->header(head);
     inHead_ = false;
+    platform::crash::recordHead(head.seed.value_or(0), head_);
     script_->attach(game.input());
     http_ = http;
     if (http_) http_->setRecorder(script_.get());

@@ -152,6 +152,23 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view dat
     return writeIn(dir.fd, file.filename().string(), data, why);
 }
 
+bool writeFileAtomicallyNow(const char* temporary, const char* file, const WritePiece* pieces, size_t count) {
+    int fd = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0 && errno == EEXIST) {
+        // Left by an earlier run that stopped halfway through this very write.
+        ::unlink(temporary);
+        fd = ::open(temporary, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    }
+    if (fd < 0) return false;
+    bool ok = true;
+    for (size_t i = 0; i < count && ok; ++i) ok = writeAll(fd, std::string_view(pieces[i].data, pieces[i].size));
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary, file) == 0;
+    if (!ok) ::unlink(temporary);
+    return ok;
+}
+
 bool folderTakesFiles(const std::filesystem::path& folder, std::string* why) {
     Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.fd < 0) {

@@ -37,6 +37,16 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view dat
 // wrong otherwise.
 bool folderTakesFiles(const std::filesystem::path& folder, std::string* why = nullptr);
 
+// The same writer for a moment when nothing else may run (a signal handler): no allocation
+// and nothing but system calls. The temporary's name is made ahead by the caller (beside the
+// target, its own); the pieces are written in order. False when any step failed, and then the
+// temporary is gone and the target as it was.
+struct WritePiece {
+    const char* data;
+    size_t size;
+};
+bool writeFileAtomicallyNow(const char* temporary, const char* file, const WritePiece* pieces, size_t count);
+
 // A file written as the run goes (a recording): its first piece goes into a temporary file
 // made as above, which is forced to disk and put in place under the target's name; later
 // pieces are appended to it there. A piece is written whole or not at all: one that cannot be

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang and runs each for a set time (default 60 s each):
 #   bash scripts/fuzz.sh [--build-dir DIR] [SECONDS] [TARGET...]
-# Targets: script, settings, deployment, promo_text, text, scene_file. Everything the run makes
-# goes under the build folder (default build/fuzz; the tests give their own, so a checkout that
-# cannot be written to still fuzzes): each target keeps its corpus in DIR/corpus/TARGET (seeded from
+# Targets: script, script_head, downloads, settings, deployment, promo_text, text, scene_file.
+# Everything the run makes goes under the build folder (default build/fuzz; the tests give their
+# own, so a checkout that cannot be written to still fuzzes): each target keeps its corpus in
+# DIR/corpus/TARGET (seeded from
 # fuzz/seeds/TARGET, which is only read), a crash leaves its input in DIR/crashes/ and the
 # script exits non-zero.
 set -euo pipefail
@@ -17,7 +18,7 @@ fi
 seconds=${1:-60}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(script settings deployment promo_text text scene_file)
+[ ${#targets[@]} -gt 0 ] || targets=(script script_head downloads settings deployment promo_text text scene_file)
 
 cd "$source_dir"
 cmake --preset fuzz -B "$build_dir" >/dev/null

@@ -1,8 +1,8 @@
 // The browser build's smoke test, in Debian's headless Chromium acting as a phone (touch,
 // landscape 915x412 CSS pixels, pixel ratio 2.625): the page loads and draws the menu, a tap on
 // PLAY opens the sandbox, a slot press spawns a ragdoll, a one-finger drag moves it, the menu's
-// mode survives a reload, the browser's HTTP tests pass against the local server, and nothing
-// is logged as an error on the way.
+// mode survives a reload, a link's ?args= sets only what a player may choose, the browser's
+// HTTP tests pass against the local server, and nothing is logged as an error on the way.
 //
 //   NODE_PATH=build/web-tools/node_modules node scripts/web/smoke.mjs SITE TESTS [--shots DIR]
 //
@@ -214,6 +214,16 @@ try {
   const framesThen = (await ask('web_stats')).frames;
   await page.waitForTimeout(500);
   check((await ask('web_stats')).frames > framesThen + 5, 'Esc in the menu does not end the game');
+
+  // The page's address is anyone's link: of ?args= only what a player may choose (the scene,
+  // the seed) reaches the game, never deployment values, the ads, the data folder or a recording.
+  const hostile = '--scene 1 --seed 7 --set promo.text1=http://127.0.0.1:9/p --ads demo --data-dir /tmp/x --record /persist/r.txt';
+  await page.goto(origin + '/?args=' + encodeURIComponent(hostile));
+  await until('first frame from a link', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+  objects = await dump();
+  const promo = objects.flatMap((o) => o.behaviours || []).find((b) => b.type === 'loadPicture');
+  check(!!named(objects, 'Zid1') && promo && promo.url2 === '', 'a link to the page chooses the scene and nothing else',
+        `sandbox ${!!named(objects, 'Zid1')}, promotion address ${promo ? JSON.stringify(promo.url2) : 'none'}`);
 
   // The HTTP backend against this server, in its own page.
   const testPage = await context.newPage();

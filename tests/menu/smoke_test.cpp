@@ -347,6 +347,42 @@ TEST_F(SmokeTest, ADataFolderThatTakesNoFilesIsSaidOnce) {
     fs::permissions(dir / "read-only", fs::perms::owner_all);
 }
 
+// A game killed by a fatal signal leaves a report beside its settings: the version, the seed,
+// what stopped it and the run's recording, which replays. The next start says where it is,
+// once.
+TEST_F(SmokeTest, AFatalSignalLeavesACrashReportTheNextStartNames) {
+    fs::path script = dir / "long.txt", recording = dir / "rec.txt", killer = dir / "kill.sh";
+    std::ofstream(script) << "touch began 600 300\ntouch moved 650 320\nstep 3\ntouch ended 650 320\nstep 1000000\n";
+    for (const char* sig : {"SEGV", "ABRT", "FPE"}) {
+        SCOPED_TRACE(sig);
+        fs::remove_all(dir / "data");
+        fs::remove(recording);
+        // Runs the game until its recording shows whole frames, then sends the signal.
+        std::ofstream(killer, std::ios::trunc) << "\"$@\" & pid=$!\n"
+                                              << "i=0; until grep -q 'step 60' " << quoted(recording.string())
+                                              << " 2>/dev/null || [ $i -gt 600 ]; do sleep 0.1; i=$((i+1)); done\n"
+                                              << "kill -" << sig << " $pid; wait $pid; echo $? >" << quoted((dir / "code").string()) << "\n";
+        run("--headless --scene 1 --seed 77 --script " + quoted(script.string()) + " --record " + quoted(recording.string()),
+            "timeout 300 sh " + quoted(killer.string()) + " ");
+        EXPECT_GT(std::stoi("0" + slurp(dir / "code")), 128) << "died of the signal";
+        std::string report = slurp(dir / "data" / "crash-report.txt");
+        for (const std::string& seen : std::vector<std::string>{"# version: sandbox ", "# seed: 77\n",
+                                                                std::string("# stopped by: signal SIG") + sig, "\nseed 77\n",
+                                                                "\ntouch began 600 300\n", "\nstep 60\n"})
+            EXPECT_NE(report.find(seen), std::string::npos) << seen << " in\n" << report;
+
+        Outcome next = run("--headless --frames 1");
+        EXPECT_EQ(next.code, 0) << next.err;
+        size_t at = next.err.find("the last run stopped with a crash; its report is ");
+        ASSERT_NE(at, std::string::npos) << next.err;
+        std::string named = next.err.substr(at + 49, next.err.find(' ', at + 49) - at - 49);
+        EXPECT_EQ(slurp(named), report);
+        EXPECT_EQ(run("--headless --frames 1").err.find("crash"), std::string::npos) << "said once";
+        Outcome replay = run("--headless --script " + quoted(fs::path(named).string()));
+        EXPECT_EQ(replay.code, 0) << replay.err;
+    }
+}
+
 // Every file the game writes goes through the one writer: a link planted under the name is
 // replaced, and what it points at stays as it was.
 TEST_F(SmokeTest, APlantedLinkIsReplacedNotWrittenThrough) {
