@@ -18,7 +18,18 @@ std::string dataFolder(const Options& options) {
     return pref ? std::string(pref.get()) : std::string();
 }
 
-Backends::Backends(const Options& options) {
+namespace {
+
+platform::FontPaths fontsOf(const Options& o) {
+    platform::FontPaths f;
+    if (!o.font.empty()) f.text = o.font;
+    if (!o.emojiFont.empty()) f.emoji = o.emojiFont;
+    return f;
+}
+
+}  // namespace
+
+Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
     // A recording is a file from anyone: its replay opens no link it names (they are only
     // noted, as headless runs do) and downloads nothing.
     bool replay = options.deployment.has_value();
@@ -57,12 +68,21 @@ Backends::Backends(const Options& options) {
         }
     }
 
+    // Saved scenes live beside the settings, and only where the settings do: a replay, and a
+    // run without a usable data folder, keep them for the run alone.
+    if (dynamic_cast<eng::FileSettings*>(settings.get()))
+        storage = std::make_unique<platform::SystemStorage>(std::filesystem::path(folder) / "scenes");
+    else
+        storage = std::make_unique<eng::MemoryStorage>();
+
     adsKind_ = options.ads;
     restartAds();
 
     services.platform = platform.get();
     services.settings = settings.get();
     services.mixer = mixer.get();
+    services.storage = storage.get();
+    services.pictures = &pictures;
     if (replay) replayHttp = std::make_unique<eng::ScriptHttp>(options.parsedScript->commands);
     recordedHttp = std::make_unique<eng::RecordedHttp>(replayHttp ? static_cast<eng::Http&>(*replayHttp) : http);
     services.http = recordedHttp.get();

@@ -6,11 +6,13 @@
 #include <vector>
 
 #include "app/options.h"
+#include "app/view_picture.h"
 #include "engine/ads_sdk.h"
 #include "engine/audio.h"
 #include "engine/script_downloads.h"
 #include "engine/services.h"
 #include "engine/settings.h"
+#include "engine/storage.h"
 #include "platform/desktop_platform.h"
 #include "platform/sdl/image_decoder.h"
 #include "platform/sdl/video.h"
@@ -26,6 +28,7 @@ struct Backends {
     platform::SdlLibrary sdl;  // first made, last gone
     std::unique_ptr<eng::Platform> platform;
     std::unique_ptr<eng::Settings> settings;
+    std::unique_ptr<eng::Storage> storage;
     std::unique_ptr<eng::Mixer> mixer;
     platform::SystemHttp http;
     // A recording's downloads are answered from the recording, never from the network.
@@ -34,6 +37,7 @@ struct Backends {
     std::unique_ptr<eng::RecordedHttp> recordedHttp;
     platform::SdlImageDecoder images;
     std::unique_ptr<eng::AdsSdk> ads;
+    ViewPictures pictures;  // the game it draws is set once it exists
     eng::Services services;
     std::vector<std::string> warnings;  // said on stderr once the run starts
     std::string notice;                 // shown on screen as a window's run starts

@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         for (const auto& w : backends.warnings) app::say(w);
         startCrashReports(argc, argv, *options, backends);
         eng::Game game(backends.services, content::gameScenes(), options->seed);
+        backends.pictures.setGame(&game);
         if (options->scene >= game.sceneCount()) {
             app::say("--scene " + std::to_string(options->scene) + ": there are " + std::to_string(game.sceneCount()) +
                      " scenes");

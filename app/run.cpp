@@ -11,6 +11,7 @@
 #include "content/world_rules.h"
 #include "engine/file_io.h"
 #include "engine/script.h"
+#include "world/slots.h"
 
 #ifdef __EMSCRIPTEN__
 #include "app/web/browser_loop.h"
@@ -138,6 +139,11 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
     std::string why;
     auto video = platform::Video::open(vo, &why);
     if (!video) return error(why + " (try --headless)");
+    b.pictures.setVideo(video.get());
+    struct Unset {
+        Backends& b;
+        ~Unset() { b.pictures.setVideo(nullptr); }
+    } unset{b};
     eng::DrawList list;
 
     auto picture = [&](std::string& png, std::string* why) {
@@ -170,6 +176,8 @@ int runWindowed(const Options& o, Backends& b, eng::Game& game) {
         double budget = frame.budget();
         if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
     }
+    // The window closed on the sandbox: what was there is kept for the menu's resume.
+    game::saveAutomaticSlot(game.scene());
     return frame.finish();
 #endif
 }

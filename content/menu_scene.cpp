@@ -95,6 +95,26 @@ eng::SpritePtr playButtonSprite() {
     return makeSprite("play button", std::move(s));
 }
 
+// The resume button: a warm tile under PLAY with a turning arrow (back to where it was).
+eng::SpritePtr resumeButtonSprite() {
+    std::vector<Shape> s;
+    Vec2 size{5.2f, 1.5f};
+    s.push_back(roundedBox({0, -0.1f}, size, 0.45f, Color::hex(0xb5561a)));
+    s.push_back(roundedBox({0, 0}, size, 0.45f, Color::hex(0xf08a2c)));
+    s.push_back(roundedBox({0, 0.33f}, {size.x - 0.4f, 0.5f}, 0.22f, Color::hex(0xf6ac5c)));
+    // Three quarters of a circle and the head of its arrow.
+    const Vec2 c{-1.75f, 0};
+    const float r = 0.42f;
+    for (int i = 0; i < 9; ++i) {
+        Vec2 a = c + eng::rotated({r, 0}, 60.0f + float(i) * 30), b = c + eng::rotated({r, 0}, 90.0f + float(i) * 30);
+        s.push_back(Shape::line({a, b}, 0.13f, Color::white()));
+    }
+    Vec2 tip = c + eng::rotated({r, 0}, 60);
+    s.push_back(Shape::polygon({tip + Vec2(-0.05f, 0.3f), tip + Vec2(0.28f, -0.06f), tip + Vec2(-0.22f, -0.12f)},
+                               Color::white()));
+    return makeSprite("resume button", std::move(s));
+}
+
 // Mode 0: a sunny day tile; mode 1: a night tile with the moon and stars.
 eng::SpritePtr modeSprite(int mode) {
     std::vector<Shape> s;
@@ -157,6 +177,13 @@ void buildMenuScene(eng::Scene& scene) {
     auto& playButton = play.add<game::MenuButton>();
     bindPress(play, playButton, &game::MenuButton::OnClickPlay, click);
     uiLabel(scene, &play, "PlayLabel", "PLAY", kCentre, {45, 4}, {380, 200}, 104, Color::white());
+
+    // Shown when the last visit to the sandbox left a scene to come back to.
+    eng::GameObject& resume = uiElement(scene, nullptr, "ResumeButton", kCentre, {0, -255}, {520, 150});
+    uiImage(resume, resumeButtonSprite(), Color::white());
+    auto& resumeButton = resume.add<game::MenuButton>();
+    bindPress(resume, resumeButton, &game::MenuButton::OnClickResume, click);
+    uiLabel(scene, &resume, "ResumeLabel", "RESUME", kCentre, {40, 2}, {380, 120}, 64, Color::white());
 
     eng::GameObject& mode = uiElement(scene, nullptr, "ModeButton", kBottomRight, {-70, 70}, {190, 190});
     auto& modeImage = uiImage(mode, nullptr, Color::white());

@@ -18,17 +18,21 @@ Game::~Game() {
     if (services_.scenes == this) services_.scenes = nullptr;
 }
 
-void Game::loadScene(int index) {
-    if (index >= 0 && index < sceneCount()) pending_ = index;
+void Game::loadScene(int index, std::string note) {
+    if (index < 0 || index >= sceneCount()) return;
+    pending_ = index;
+    pendingNote_ = std::move(note);
 }
 
-void Game::loadSceneNow(int index) {
+void Game::loadSceneNow(int index, std::string note) {
     if (index < 0 || index >= sceneCount()) return;
     pending_ = -1;
+    pendingNote_.clear();
     // The old scene goes first, so two worlds never exist at once.
     if (scene_) scene_->unload();
     scene_.reset();
     scene_ = std::make_unique<Scene>(services_, input_, random_);
+    scene_->setLoadNote(std::move(note));
     current_ = index;
     if (builders_[size_t(index)]) builders_[size_t(index)](*scene_);
     scene_->finishLoad();
@@ -40,7 +44,7 @@ void Game::frame(float unscaledDt) {
     if (services_.ads) services_.ads->update(scene_ && scene_->clock().paused() ? 0 : unscaledDt);
     input_.newFrame(unscaledDt);
     if (scene_) scene_->frame(unscaledDt);
-    if (pending_ >= 0) loadSceneNow(pending_);
+    if (pending_ >= 0) loadSceneNow(pending_, pendingNote_);
 }
 
 void Game::draw(DrawList& out) const {

@@ -21,10 +21,11 @@ public:
     Game(Services& services, std::vector<SceneBuilder> scenes, uint64_t seed);
     ~Game() override;
 
-    void loadScene(int index) override;  // deferred to the end of the frame
+    using SceneLoader::loadScene;
+    void loadScene(int index, std::string note) override;  // deferred to the end of the frame
     int sceneCount() const override { return int(builders_.size()); }
     // Loads a scene now (before the first frame, or from tests).
-    void loadSceneNow(int index);
+    void loadSceneNow(int index, std::string note = {});
     int sceneIndex() const { return current_; }
 
     // One frame: the ads SDK's clock, input phases, the scene's frame, any scene change asked
@@ -45,6 +46,7 @@ private:
     std::unique_ptr<Scene> scene_;
     int current_ = -1;
     int pending_ = -1;
+    std::string pendingNote_;
 };
 
 }  // namespace eng

@@ -91,6 +91,9 @@ public:
     // Another scene is about to replace this one: onSceneUnload of every live behaviour, once.
     void unload();
     bool loaded() const { return loaded_; }
+    // What the scene was opened for, as the loader was told (empty for a plain load).
+    const std::string& loadNote() const { return loadNote_; }
+    void setLoadNote(std::string note) { loadNote_ = std::move(note); }
 
     void frame(float unscaledDt);
     // Runs the task once this frame's destruction is done, when nothing of the frame runs any
@@ -138,6 +141,7 @@ private:
     bool loaded_ = false;
     bool unloaded_ = false;
     bool inFrame_ = false;
+    std::string loadNote_;
     std::vector<std::function<void()>> afterFrame_;
     FrameTimes times_;
 };

@@ -14,6 +14,15 @@ namespace eng {
 class Settings;
 class Mixer;
 class AdsSdk;
+class Storage;
+
+// A small picture of the game's view as it is now, the world without the UI over it (a saved
+// scene's slot shows one). False, with the reason, when the run cannot draw.
+class ViewPicture {
+public:
+    virtual ~ViewPicture() = default;
+    virtual bool take(int width, std::string& png, std::string* why) = 0;
+};
 
 enum class PlatformId { Android, IPhone, WindowsEditor, Other };
 
@@ -61,8 +70,10 @@ public:
 class SceneLoader {
 public:
     virtual ~SceneLoader() = default;
-    // Replaces the running scene at the end of the current frame.
-    virtual void loadScene(int index) = 0;
+    // Replaces the running scene at the end of the current frame. The note is handed to the
+    // new scene (Scene::loadNote): what it was opened for ("resume"), empty for a plain load.
+    virtual void loadScene(int index, std::string note) = 0;
+    void loadScene(int index) { loadScene(index, {}); }
     virtual int sceneCount() const = 0;
 };
 
@@ -76,6 +87,8 @@ struct Services {
     ImageDecoder* images = nullptr;
     AdsSdk* ads = nullptr;
     SceneLoader* scenes = nullptr;
+    Storage* storage = nullptr;      // saved scenes; none: nothing is kept
+    ViewPicture* pictures = nullptr; // none: slots show no picture
     // Deployment settings by name (store links, ad unit ids, remote addresses).
     std::map<std::string, std::string> config;
     std::string configValue(const std::string& key) const {

@@ -6,6 +6,8 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/ui.h"
+#include "world/sceneKeeper.h"
+#include "world/slots.h"
 
 namespace game {
 
@@ -26,6 +28,7 @@ void storeMode(eng::Scene& scene, int mode) {
 }  // namespace
 
 void MenuButton::awake() {
+    if (gameObject().name() == "ResumeButton") gameObject().setActive(slotUsed(scene().services(), kAutoSlot));
     if (gameObject().name() != "ModeButton") return;
     if (auto* image = gameObject().get<eng::Image>()) image->sprite = sprites[storedMode(scene()) != 0 ? 1 : 0];
 }
@@ -39,6 +42,11 @@ void MenuButton::OnClickMode() {
 
 void MenuButton::OnClickPlay() {
     if (eng::SceneLoader* loader = scene().services().scenes) loader->loadScene(kSandboxScene);
+}
+
+void MenuButton::OnClickResume() {
+    if (eng::SceneLoader* loader = scene().services().scenes)
+        loader->loadScene(kSandboxScene, std::string(sceneKeeper::kResume));
 }
 
 void MenuButton::inspect(eng::Inspector& out) const {

@@ -1,4 +1,5 @@
-// The main menu's buttons: the play button opens the sandbox, the mode button flips the
+// The main menu's buttons: the play button opens the sandbox, the resume button (there only
+// when the automatic save holds a scene) opens it with that scene, the mode button flips the
 // stored "mode" between 0 and 1 and shows it by its picture.
 #pragma once
 #include <array>
@@ -17,6 +18,7 @@ public:
     void awake() override;
     void OnClickMode();
     void OnClickPlay();
+    void OnClickResume();
 
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "MenuButton"; }

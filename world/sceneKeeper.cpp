@@ -9,6 +9,7 @@
 #include "world/display.h"
 #include "world/scene_file.h"
 #include "world/scene_state.h"
+#include "world/slots.h"
 
 namespace game {
 
@@ -80,6 +81,15 @@ void sceneKeeper::refused(bool undoing) {
 void sceneKeeper::noteAct() { lastAct_ = clock().unscaledTime(); }
 
 double sceneKeeper::sinceLastAct() const { return clock().unscaledTime() - lastAct_; }
+
+void sceneKeeper::start() {
+    if (scene().loadNote() != kResume) return;
+    std::string why;
+    // A resume that cannot be had (the save is gone or damaged) leaves an empty sandbox.
+    loadSlot(scene(), kAutoSlot, &why);
+}
+
+void sceneKeeper::onSceneUnload() { saveAutomaticSlot(scene()); }
 
 void sceneKeeper::inspect(eng::Inspector& out) const { out.field("things", int(things.size())); }
 

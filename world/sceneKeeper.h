@@ -39,8 +39,16 @@ public:
     // Unscaled seconds since then (a large number before the first act).
     double sinceLastAct() const;
 
+    // A sandbox opened to resume (the menu's button) loads the automatic slot.
+    void start() override;
+    // Leaving the sandbox keeps what is there in the automatic slot.
+    void onSceneUnload() override;
+
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "sceneKeeper"; }
+
+    // The load note that asks a new sandbox to resume.
+    static constexpr std::string_view kResume = "resume";
 
 private:
     void refused(bool undoing);

@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/file_io.h"
 
@@ -115,7 +116,32 @@ SDL_RWops* stringWriter(std::string& out) {
 
 }  // namespace
 
-bool Video::png(std::string& png, std::string* error) {
+// The picture made smaller, each pixel the mean of the pixels it covers (a box filter: edges
+// stay smooth where dropping pixels would leave them ragged).
+SurfacePtr shrunk(SDL_Surface& from, int width) {
+    int height = std::max(1, int(int64_t(from.h) * width / from.w));
+    SurfacePtr to(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!to) return nullptr;
+    for (int y = 0; y < height; ++y) {
+        int y0 = y * from.h / height, y1 = std::max(y0 + 1, (y + 1) * from.h / height);
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(to->pixels) + y * to->pitch);
+        for (int x = 0; x < width; ++x) {
+            int x0 = x * from.w / width, x1 = std::max(x0 + 1, (x + 1) * from.w / width);
+            Uint32 sum[4] = {0, 0, 0, 0}, n = 0;
+            for (int sy = y0; sy < y1; ++sy) {
+                auto* src = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(from.pixels) + sy * from.pitch);
+                for (int sx = x0; sx < x1; ++sx, ++n)
+                    for (int c = 0; c < 4; ++c) sum[c] += (src[sx] >> (8 * c)) & 0xff;
+            }
+            Uint32 p = 0;
+            for (int c = 0; c < 4; ++c) p |= ((sum[c] + n / 2) / n) << (8 * c);
+            row[x] = p;
+        }
+    }
+    return to;
+}
+
+bool Video::png(std::string& png, std::string* error, int width) {
     png.clear();
     eng::Rect r = letterbox().viewport();
     SDL_Rect view{int(r.x + 0.5f), int(r.y + 0.5f), int(r.w + 0.5f), int(r.h + 0.5f)};
@@ -124,9 +150,16 @@ bool Video::png(std::string& png, std::string* error) {
         if (error) *error = SDL_GetError();
         return false;
     }
-    SDL_RWops* out = nullptr;
-    if (SDL_RenderReadPixels(renderer_.get(), &view, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0 ||
-        !(out = stringWriter(png)) || IMG_SavePNG_RW(shot.get(), out, 1) != 0) {
+    if (SDL_RenderReadPixels(renderer_.get(), &view, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) != 0) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    if (width > 0 && width < view.w && !(shot = shrunk(*shot, width))) {
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+    SDL_RWops* out = stringWriter(png);
+    if (!out || IMG_SavePNG_RW(shot.get(), out, 1) != 0) {
         if (error) *error = SDL_GetError();
         return false;
     }

@@ -60,8 +60,9 @@ public:
     // SDL_RenderGeometry calls the last render made.
     int drawCalls() const;
     long vertices() const;  // sent in the last render
-    // What the last render drew in the view, as a PNG.
-    bool png(std::string& out, std::string* error);
+    // What the last render drew in the view, as a PNG; `width` above 0 makes it that many
+    // pixels wide (and as high as keeps its shape) when the view is wider.
+    bool png(std::string& out, std::string* error, int width = 0);
     // The same, written to a file.
     bool savePng(const std::string& path, std::string* error);
     void toggleFullscreen();

@@ -1,43 +1,14 @@
 #include "platform/web/browser_settings.h"
 
-#include <emscripten.h>
+#include "platform/web/browser_storage.h"
 
 namespace platform {
-
-namespace {
-
-// Copies the memory file system's IndexedDB folders to the database. A copy asked for while
-// one is running is made once that one ends, so the last change always reaches the database
-// and two copies never run at once. The copy takes files whose time stamp differs from the
-// stored one, and stamps are milliseconds: each change gets a later stamp than the one before,
-// so two changes within a millisecond are not taken for one.
-EM_JS(void, persistSettings, (const char* file), {
-    var state = Module['settingsSync'] || (Module['settingsSync'] = {running: false, again: false, stamp: 0});
-    state.stamp = Math.max(Date.now(), state.stamp + 1);
-    FS.utime(UTF8ToString(file), state.stamp, state.stamp);
-    if (state.running) {
-        state.again = true;
-        return;
-    }
-    var run = function() {
-        state.running = true;
-        state.again = false;
-        FS.syncfs(false, function(error) {
-            state.running = false;
-            if (error) console.warn('sandbox: settings were not saved: ' + error);
-            if (state.again) run();
-        });
-    };
-    run();
-});
-
-}  // namespace
 
 BrowserSettings::BrowserSettings(std::filesystem::path folder) : FileSettings(std::move(folder)) {}
 
 void BrowserSettings::setInt(const std::string& key, int value) {
     FileSettings::setInt(key, value);
-    if (!lastWriteFailed()) persistSettings(file().c_str());
+    if (!lastWriteFailed()) persistToIndexedDb(file());
 }
 
 }  // namespace platform

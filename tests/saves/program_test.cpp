@@ -68,6 +68,22 @@ TEST_F(Program, SavesAtTheEndAndStartsFromTheSave) {
     EXPECT_EQ(slurp(dir / "two.json"), one) << "loaded and saved again before a frame: the same file";
 }
 
+// Leave the sandbox, start the game again, resume from the menu: the same scene.
+TEST_F(Program, LeavingTheSandboxAndResumingInTheNextRunGivesTheSameScene) {
+    std::string build = file("build.txt", "step 2\nspawn Stick -2 1.5\nspawn crate 3 0\nspawn bure2 6 0\nstep 90\n"
+                                           "load 0\nstep 2\n");
+    Outcome left = run("--scene 1 --script " + build);
+    ASSERT_EQ(left.code, 0) << left.err;
+    std::string kept = slurp(dir / "data" / "scenes" / "auto.json");
+    ASSERT_NE(kept.find("\"template\": \"bure2\""), std::string::npos) << kept.substr(0, 300);
+    EXPECT_TRUE(fs::exists(dir / "data" / "scenes" / "auto.png")) << "with its picture";
+
+    std::string resume = file("resume.txt", "press ResumeButton\nstep 2\n");
+    Outcome back = run("--script " + resume + " --save " + path("back.json"));
+    ASSERT_EQ(back.code, 0) << back.err;
+    EXPECT_EQ(slurp(dir / "back.json"), kept);
+}
+
 TEST_F(Program, AFileItCannotTakeIsACommandLineError) {
     struct Case {
         std::string args;

@@ -43,6 +43,8 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     services_.ads = &ads_;
     services_.http = options_.http;
     services_.images = options_.images;
+    services_.storage = options_.storage;
+    services_.pictures = options_.pictures;
     services_.config = options_.config;
     game_ = std::make_unique<eng::Game>(services_, content::gameScenes(), options_.seed);
     game_->input().setWidestAspect(content::room::kWidestAspect);

@@ -38,6 +38,9 @@ struct ScenarioOptions {
     eng::Vec2 screen{1280, 720};
     float density = 1;
     eng::Insets safeArea;
+    // Saved scenes and their pictures, owned by the test; none by default (nothing is kept).
+    eng::Storage* storage = nullptr;
+    eng::ViewPicture* pictures = nullptr;
 
     static std::map<std::string, std::string> defaultConfig();
 };
