@@ -1,6 +1,8 @@
-// The action buttons: a grid in the lower right corner, one button per row of the action-button
-// table, all hidden until the finger takes hold of something they act on. Each press calls its
-// row's buttonGlobalGO handler, on the one buttonGlobalGO made here.
+// The action buttons: one per row of the action-button table, all hidden until the finger takes
+// hold of something they act on, each always in the same slot of the column at the screen's
+// edge (world/uiLayout.h): the two crackers' buttons, which stay until pressed, in slots of
+// their own, every other one in the first, as only one of those shows at a time. Each press
+// calls its row's buttonGlobalGO handler, on the one buttonGlobalGO made here.
 #include "content/sandbox_parts.h"
 #include "content/sounds.h"
 #include "content/toolbar_sprites.h"
@@ -12,14 +14,11 @@
 #include "world/action_buttons.h"
 #include "world/display.h"
 #include "world/names.h"
+#include "world/uiLayout.h"
 
 namespace content::sandbox {
 
 namespace {
-constexpr float kSize = 100, kStep = 112;
-constexpr int kColumns = 3;
-// Above the banner strip at the bottom of the screen.
-constexpr float kBottomMargin = 110, kRightMargin = 16;
 
 game::buttonGlobalGO& buildHandlers(eng::Scene& scene) {
     eng::GameObject& o = uiElement(scene, nullptr, "buttonGlobalGO", kBottomRight, {0, 0}, {0, 0});
@@ -40,26 +39,23 @@ game::buttonGlobalGO& buildHandlers(eng::Scene& scene) {
 }
 }  // namespace
 
-void buildActionButtons(eng::Scene& scene, game::display& disp) {
+void buildActionButtons(eng::Scene& scene, game::display& disp, game::uiLayout& ui) {
     game::buttonGlobalGO& handlers = buildHandlers(scene);
-    int i = 0;
     for (const game::ActionButton& row : game::actionButtons()) {
-        int c = i % kColumns, r = i / kColumns;
-        ++i;
-        eng::GameObject& o = uiElement(scene, nullptr, std::string(row.name), kBottomRight,
-                                       {-kRightMargin - float(c) * kStep, kBottomMargin + float(r) * kStep},
-                                       {kSize, kSize});
+        eng::GameObject& o = uiElement(scene, nullptr, std::string(row.name), kTopLeft, {0, 0}, {48, 48});
         uiImage(o, tileSprite(), eng::Color(0.95f, 0.55f, 0.15f, 0.9f));
         auto& button = o.add<eng::Button>();
         if (row.press)
             button.onClick = [ref = eng::Ref<game::buttonGlobalGO>(handlers), press = row.press] {
                 if (game::buttonGlobalGO* h = ref.get()) (h->*press)();
             };
-        eng::GameObject& icon = uiElement(scene, &o, "Icon", kStretch, {0, 0}, {-26, -26});
+        eng::GameObject& icon = uiElement(scene, &o, "Icon", kStretch, {0, 0}, {-12, -12});
         icon.get<eng::UIRect>()->raycastTarget = false;
         uiImage(icon, emojiSprite(row.icon), eng::Color::white());
         o.setActive(false);
         disp.*row.button = o;
+        int slot = row.button == &game::display::petardaButton ? 1 : row.button == &game::display::petarda2Button ? 2 : 0;
+        ui.actions.push_back({eng::Ref<eng::GameObject>(o), slot});
     }
 }
 

@@ -9,18 +9,14 @@
 #include "engine/scene.h"
 #include "engine/services.h"
 #include "engine/ui.h"
+#include "world/uiLayout.h"
 
 namespace content::sandbox {
 
 namespace {
-constexpr float kMargin = 16;
-constexpr eng::Vec2 kCardSize{340, 286};
-constexpr eng::Vec2 kFrameSize{316, 206};
-constexpr eng::Vec2 kPictureSize{300, 190};
-constexpr float kFrameTop = 12;
+constexpr eng::Vec2 kAny{48, 48};  // a placeholder size: the layout sizes everything
 constexpr eng::Color kCardColour{0.08f, 0.1f, 0.14f, 0.85f};
 constexpr eng::Color kFrameColour = eng::Color::hex(0xf2b53a);
-constexpr float kLabelSize = 26;
 
 eng::SpritePtr frameSprite() {
     static const eng::SpritePtr s = [] {
@@ -33,8 +29,9 @@ eng::SpritePtr frameSprite() {
 }
 }  // namespace
 
-void buildPromotion(eng::Scene& scene) {
-    eng::GameObject& card = uiElement(scene, nullptr, "promo", kTopRight, {-kMargin, -kMargin}, kCardSize);
+void buildPromotion(eng::Scene& scene, game::uiLayout& ui) {
+    eng::GameObject& card = uiElement(scene, nullptr, "promo", kTopLeft, {0, 0}, kAny);
+    ui.promo = card;
     uiImage(card, tileSprite(), kCardColour, false).setEnabled(false);
     auto& button = card.add<eng::Button>();
     button.setEnabled(false);
@@ -45,22 +42,23 @@ void buildPromotion(eng::Scene& scene) {
     panel.url2 = scene.services().configValue("promo.text1");
 
     // Drawn in this order: the frame behind the picture, the label beside them.
-    eng::GameObject& frame = uiElement(scene, &card, "okvir", kTop, {0, -kFrameTop}, kFrameSize);
+    eng::GameObject& frame = uiElement(scene, &card, "okvir", kTopLeft, {0, 0}, kAny);
+    ui.promoFrame = frame;
     frame.get<eng::UIRect>()->raycastTarget = false;
     uiImage(frame, frameSprite(), kFrameColour, false);
     frame.setActive(false);
     panel.okvir = frame;
 
-    eng::GameObject& picture =
-        uiElement(scene, &card, "promoPicture", kTop, {0, -kFrameTop - (kFrameSize.y - kPictureSize.y) / 2}, kPictureSize);
+    eng::GameObject& picture = uiElement(scene, &card, "promoPicture", kTopLeft, {0, 0}, kAny);
+    ui.promoPicture = picture;
     picture.get<eng::UIRect>()->raycastTarget = false;
     eng::Image& image = uiImage(picture, nullptr, eng::Color::white());
     image.setEnabled(false);
     panel.imageToDisplay = image;
 
-    eng::Text& label = uiLabel(scene, &card, "promoLabel", "Play our other game!", kBottom, {0, 14},
-                               {kCardSize.x - 20, kCardSize.y - kFrameSize.y - kFrameTop - 20}, kLabelSize,
+    eng::Text& label = uiLabel(scene, &card, "promoLabel", "Play our other game!", kTopLeft, {0, 0}, kAny, 12,
                                eng::Color::white());
+    ui.promoLabel = label.gameObject();
     label.setEnabled(false);
     panel.text = label.gameObject();
 }

@@ -21,6 +21,7 @@
 #include "world/display.h"
 #include "world/edgeMarks.h"
 #include "world/names.h"
+#include "world/uiLayout.h"
 #include "world/sceneKeeper.h"
 
 namespace content {
@@ -30,6 +31,13 @@ namespace {
 // The camera starts looking at the floor with the banner showing under it.
 constexpr eng::Vec3 kCameraStart{0, -2.6f, -10};
 constexpr float kCameraHalfHeight = 5;
+// The top of the tallest figure standing on the floor (the beanpole's health bar), world y:
+// the open inventory stays above it in the starting view, so a figure just spawned shows
+// whole, its bar too.
+constexpr float kFigureTop = -2.6f;
+
+// Where that is in the starting view, as a share of the screen's height from the top.
+float figureTopShare() { return (kCameraStart.y + kCameraHalfHeight - kFigureTop) / (2 * kCameraHalfHeight); }
 using room::kCeilingY;
 using room::kWallThickness;
 using room::kWallX;
@@ -112,19 +120,23 @@ void buildSandboxScene(eng::Scene& scene) {
     buildWorld(scene, disp);
     fillDisplay(scene, disp, source);
 
-    scene.canvas().referenceResolution = sandbox::kReferenceResolution;
+    // The UI measured in dp and laid out from the screen (world/uiLayout.h).
+    scene.canvas().dpUnits = true;
+    auto& ui = scene.canvasObject().add<game::uiLayout>();
+    ui.figureTop = figureTopShare();
     std::vector<CatalogueEntry> rows = catalogue();
     // A saved scene may hold any thing a slot makes, and nothing else.
     auto& keeper = cameraObject.add<game::sceneKeeper>();
     for (const CatalogueEntry& e : rows)
         if (e.thing) keeper.things.push_back(e.thing);
-    sandbox::Panel panel = sandbox::buildInventory(scene, disp, rows);
-    sandbox::buildToolbar(scene, disp);
-    sandbox::buildActionButtons(scene, disp);
-    buildTrashBin(scene);
+    sandbox::Panel panel = sandbox::buildInventory(scene, disp, rows, ui);
+    sandbox::buildToolbar(scene, disp, ui);
+    // The promotion card before the action buttons: a button standing over it draws on top.
+    sandbox::buildPromotion(scene, ui);
+    sandbox::buildActionButtons(scene, disp, ui);
+    buildTrashBin(scene, ui);
     sandbox::wirePanel(scene, panel, scene.find("bin"));
-    sandbox::buildPromotion(scene);
-    sandbox::buildThingsList(scene, disp, rows);
+    sandbox::buildThingsList(scene, disp, rows, ui);
 }
 
 }  // namespace content

@@ -9,76 +9,68 @@
 #include "engine/ui.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
+#include "world/uiLayout.h"
 
 namespace content::sandbox {
 
 namespace {
-constexpr float kRow = 112;
-constexpr int kVisibleRows = 6;
-constexpr float kListWidth = 1300, kListHeight = kVisibleRows * kRow;
-constexpr float kListTop = 380;  // from the centre of the screen
-constexpr float kCardTop = 460, kCardBottom = -420;
-constexpr float kTrackWidth = 10;
-}  // namespace
+constexpr eng::Vec2 kAny{48, 48};  // a placeholder size: the layout sizes everything
+}
 
-void buildThingsList(eng::Scene& scene, game::display& disp, const std::vector<CatalogueEntry>& rows) {
+void buildThingsList(eng::Scene& scene, game::display& disp, const std::vector<CatalogueEntry>& rows,
+                     game::uiLayout& ui) {
     // The backdrop dims the world and takes every touch while the list is open.
     eng::GameObject& backdrop = uiElement(scene, nullptr, "invBG", kStretch, {0, 0}, {0, 0});
     uiImage(backdrop, nullptr, eng::Color(0, 0, 0, 0.55f));
-    eng::GameObject& card = uiElement(scene, &backdrop, "Card", kCentre, {0, (kCardTop + kCardBottom) / 2},
-                                      {kListWidth + 80, kCardTop - kCardBottom});
+    eng::GameObject& card = uiElement(scene, &backdrop, "Card", kTopLeft, {0, 0}, kAny);
     uiImage(card, nullptr, eng::Color(0.1f, 0.12f, 0.17f, 0.97f));
-    uiLabel(scene, &card, "Title", "Things and what they do", kTop, {0, -26}, {kListWidth, 70}, 48,
-            eng::Color::white());
+    ui.thingsCard = card;
+    ui.thingsTitle = uiLabel(scene, &card, "Title", "Things and what they do", kTopLeft, {0, 0}, kAny, 20,
+                             eng::Color::white())
+                         .gameObject();
 
-    const float listCentreY = kListTop - 40 - kListHeight / 2;
-    eng::GameObject& list = uiElement(scene, nullptr, "invList", kCentre, {0, listCentreY},
-                                      {kListWidth, kListHeight});
+    eng::GameObject& list = uiElement(scene, nullptr, "invList", kTopLeft, {0, 0}, kAny);
     list.get<eng::UIRect>()->clipChildren = true;
-    auto& scroll = list.add<eng::ScrollView>();
-    scroll.step = kRow;
+    list.add<eng::ScrollView>();
     uiImage(list, nullptr, eng::Color(1, 1, 1, 0.03f));
-    float contentHeight = float(rows.size()) * kRow;
-    eng::GameObject& content = uiElement(scene, &list, "Content", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, 0}, {0, contentHeight});
+    ui.thingsList = list;
+    eng::GameObject& content = uiElement(scene, &list, "Content", kTopLeft, {0, 0}, kAny);
     content.get<eng::UIRect>()->raycastTarget = false;
+    ui.thingsContent = content;
     int i = 0;
     for (const CatalogueEntry& row : rows) {
-        eng::GameObject& line = uiElement(scene, &content, "Row", {{0, 1}, {1, 1}, {0.5f, 1}}, {0, -float(i) * kRow},
-                                          {0, kRow});
+        eng::GameObject& line = uiElement(scene, &content, "Row", kTopLeft, {0, 0}, kAny);
         line.get<eng::UIRect>()->raycastTarget = false;
-        if (i % 2 == 0) uiImage(line, nullptr, eng::Color(1, 1, 1, 0.05f));
-        eng::GameObject& icon = uiElement(scene, &line, "Icon", {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {20, 0}, {88, 88});
+        if (i++ % 2 == 0) uiImage(line, nullptr, eng::Color(1, 1, 1, 0.05f));
+        eng::GameObject& icon = uiElement(scene, &line, "Icon", kTopLeft, {0, 0}, kAny);
         icon.get<eng::UIRect>()->raycastTarget = false;
         uiImage(icon, row.icon, eng::Color::white());
-        uiLabel(scene, &line, "Name", row.title, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {130, 0}, {300, 60}, 38,
-                eng::Color::white(), -1);
-        uiLabel(scene, &line, "Description", row.description, {{0, 0.5f}, {0, 0.5f}, {0, 0.5f}}, {440, 0},
-                {kListWidth - 460, 60}, 30, eng::Color(0.85f, 0.88f, 0.92f), -1);
-        ++i;
+        eng::Text& name = uiLabel(scene, &line, "Name", row.title, kTopLeft, {0, 0}, kAny, 16, eng::Color::white(), -1);
+        eng::Text& what = uiLabel(scene, &line, "Description", row.description, kTopLeft, {0, 0}, kAny, 13,
+                                  eng::Color(0.85f, 0.88f, 0.92f), -1);
+        ui.thingsRows.push_back({line, icon, name.gameObject(), what.gameObject()});
     }
 
     // The track beside the list, and the thumb the list moves along it.
-    eng::GameObject& track = uiElement(scene, &card, "ScrollTrack", kCentre,
-                                       {kListWidth / 2 + 22, listCentreY - (kCardTop + kCardBottom) / 2},
-                                       {kTrackWidth, kListHeight});
+    eng::GameObject& track = uiElement(scene, &card, "ScrollTrack", kTopLeft, {0, 0}, kAny);
     track.get<eng::UIRect>()->raycastTarget = false;
     uiImage(track, nullptr, eng::Color(1, 1, 1, 0.08f));
     eng::GameObject& thumb = uiElement(scene, &track, "ScrollThumb", kStretch, {0, 0}, {0, 0});
     thumb.get<eng::UIRect>()->raycastTarget = false;
     uiImage(thumb, nullptr, eng::Color(1, 1, 1, 0.55f));
-    scroll.thumb = thumb.get<eng::UIRect>();
+    list.get<eng::ScrollView>()->thumb = thumb.get<eng::UIRect>();
+    ui.thingsTrack = track;
 
     for (int l = 0; l < 2; ++l) {
-        float y = l == 0 ? kListTop - 40 : kListTop - 40 - kListHeight;
-        eng::GameObject& rule = uiElement(scene, nullptr, l == 0 ? "invLine1" : "invLine2", kCentre, {0, y},
-                                          {kListWidth, 4});
+        eng::GameObject& rule = uiElement(scene, nullptr, l == 0 ? "invLine1" : "invLine2", kTopLeft, {0, 0}, kAny);
         rule.get<eng::UIRect>()->raycastTarget = false;
         uiImage(rule, nullptr, eng::Color(1, 1, 1, 0.4f));
         disp.invLines[size_t(l)] = rule;
+        (l == 0 ? ui.thingsLine1 : ui.thingsLine2) = rule;
     }
 
-    auto& close = toolButton(scene, nullptr, "XButton", kCentre, {kListWidth / 2 - 10, kListTop + 20}, {90, 90},
-                             emojiSprite(U'\u274C'), &game::cameraButton::OnClickXButton);
+    auto& close = toolButton(scene, nullptr, "XButton", emojiSprite(U'\u274C'), &game::cameraButton::OnClickXButton);
+    ui.thingsClose = close.gameObject();
 
     disp.invBG = backdrop;
     disp.invList = list;

@@ -6,18 +6,18 @@
 #include "engine/ui.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
-#include "world/panel_layout.h"
+#include "world/uiLayout.h"
 
 namespace content::sandbox {
 
 namespace {
-constexpr float kButton = 100, kGap = 12, kMargin = 16;
+// Placeholder size: the layout (world/uiLayout.h) puts every button where it belongs.
+constexpr eng::Vec2 kButton{48, 48};
 }
 
-game::cameraButton& toolButton(eng::Scene& scene, eng::GameObject* parent, std::string name, Anchor anchor,
-                               eng::Vec2 position, eng::Vec2 size, eng::SpritePtr icon,
+game::cameraButton& toolButton(eng::Scene& scene, eng::GameObject* parent, std::string name, eng::SpritePtr icon,
                                void (game::cameraButton::*handler)()) {
-    eng::GameObject& o = uiElement(scene, parent, std::move(name), anchor, position, size);
+    eng::GameObject& o = uiElement(scene, parent, std::move(name), kTopLeft, {0, 0}, kButton);
     uiImage(o, tileSprite(), kTileColour);
     auto& cb = o.add<game::cameraButton>();
     auto& button = o.add<eng::Button>();
@@ -26,18 +26,26 @@ game::cameraButton& toolButton(eng::Scene& scene, eng::GameObject* parent, std::
         if (game::cameraButton* b = ref.get()) (b->*handler)();
     };
     if (icon) {
-        eng::GameObject& i = uiElement(scene, &o, "Icon", kStretch, {0, 0}, {-size.x * 0.24f, -size.y * 0.24f});
+        eng::GameObject& i = uiElement(scene, &o, "Icon", kStretch, {0, 0}, {-12, -12});
         i.get<eng::UIRect>()->raycastTarget = false;
         uiImage(i, std::move(icon), eng::Color::white());
     }
     return cb;
 }
 
-void buildToolbar(eng::Scene& scene, game::display& disp) {
-    int row = 0;
+// A button whose picture changes (pan mode, pause): its Icon child, empty until the caller
+// gives it a sprite.
+eng::Ref<eng::Image> iconOf(eng::Scene& scene, game::cameraButton& b) {
+    eng::GameObject& i = uiElement(scene, &b.gameObject(), "Icon", kStretch, {0, 0}, {-12, -12});
+    i.get<eng::UIRect>()->raycastTarget = false;
+    return uiImage(i, nullptr, eng::Color::white());
+}
+
+void buildToolbar(eng::Scene& scene, game::display& disp, game::uiLayout& ui) {
     auto next = [&](const char* name, eng::SpritePtr icon, void (game::cameraButton::*handler)()) -> game::cameraButton& {
-        eng::Vec2 at{kMargin, -kMargin - float(row++) * (kButton + kGap)};
-        return toolButton(scene, nullptr, name, kTopLeft, at, {kButton, kButton}, std::move(icon), handler);
+        game::cameraButton& b = toolButton(scene, nullptr, name, std::move(icon), handler);
+        ui.toolbar.emplace_back(b.gameObject());
+        return b;
     };
     auto& zoomIn = next("ZoomIn", emojiWithBadge(U'\U0001F50D', U'\u2795'), &game::cameraButton::onZoomInClick);
     auto& zoomOut = next("ZoomOut", emojiWithBadge(U'\U0001F50D', U'\u2796'), &game::cameraButton::onZoomOutClick);
@@ -46,11 +54,8 @@ void buildToolbar(eng::Scene& scene, game::display& disp) {
 
     auto& move = next("Move", nullptr, &game::cameraButton::onMoveClick);
     move.moveSprites = {moveSprite(false), moveSprite(true)};
-    {
-        eng::GameObject& i = uiElement(scene, &move.gameObject(), "Icon", kStretch, {0, 0}, {-24, -24});
-        i.get<eng::UIRect>()->raycastTarget = false;
-        move.imageMove = uiImage(i, move.moveSprites[0], eng::Color::white());
-    }
+    move.imageMove = iconOf(scene, move);
+    move.imageMove->sprite = move.moveSprites[0];
 
     // The rope button's picture carries its look: tinted by mode, tie or cut by sprite. It
     // sits on the same dark tile as every button, so the tool at rest looks at rest.
@@ -66,30 +71,18 @@ void buildToolbar(eng::Scene& scene, game::display& disp) {
     disp.bgButton = bg.gameObject();
     next("ThingsButton", emojiSprite(U'\U0001F4D6'), &game::cameraButton::OnClickThingsButton);
 
-    // Pause, and beside it the step button that only shows while the world is paused.
-    eng::Vec2 at{kMargin, -kMargin - float(row) * (kButton + kGap)};
-    auto& pause = toolButton(scene, nullptr, "Pause", kTopLeft, at, {kButton, kButton}, nullptr,
-                             &game::cameraButton::onPauseClick);
+    // Pause, and by it the step button that only shows while the world is paused.
+    auto& pause = next("Pause", nullptr, &game::cameraButton::onPauseClick);
     pause.pauseSprites = {pauseSprite(false), pauseSprite(true)};
-    {
-        eng::GameObject& i = uiElement(scene, &pause.gameObject(), "Icon", kStretch, {0, 0}, {-24, -24});
-        i.get<eng::UIRect>()->raycastTarget = false;
-        pause.pauseImage = uiImage(i, pause.pauseSprites[0], eng::Color::white());
-    }
-    auto& step = toolButton(scene, nullptr, "Step", kTopLeft, {at.x + kButton + kGap, at.y}, {kButton, kButton},
-                            stepSprite(), &game::cameraButton::onStepClick);
+    pause.pauseImage = iconOf(scene, pause);
+    pause.pauseImage->sprite = pause.pauseSprites[0];
+    auto& step = toolButton(scene, nullptr, "Step", stepSprite(), &game::cameraButton::onStepClick);
     step.gameObject().setActive(false);
     pause.stepButton = step.gameObject();
+    ui.step = step.gameObject();
 }
 
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin) {
-    if (bin)
-        if (auto* r = bin->get<eng::UIRect>()) {
-            // The bin rides under the panel: same anchoring, heights from the panel's state.
-            r->anchorMin = r->anchorMax = {0.5f, 1};
-            r->pivot = {0.5f, 0.5f};
-            r->anchoredPosition = {kPanelX, game::panel::place(1).binY};
-        }
     for (auto* cb : scene.canvasObject().getInHierarchy<game::cameraButton>()) {
         cb->inventoryBG = panel.inventoryBG;
         cb->lineInventory = panel.lineInventory;

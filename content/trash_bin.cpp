@@ -3,18 +3,17 @@
 #include <memory>
 
 #include "engine/game_object.h"
-#include "engine/physics.h"
 #include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "tools/bin.h"
-#include "world/panel_layout.h"
+#include "world/uiLayout.h"
 
 namespace content {
 
 namespace {
 
-constexpr eng::Vec2 kBinSize{120, 130};  // canvas units
+constexpr eng::Vec2 kBinSize{56, 56};  // a placeholder: the layout sizes it
 
 eng::SpritePtr binSprite() {
     static const eng::SpritePtr s = [] {
@@ -28,21 +27,14 @@ eng::SpritePtr binSprite() {
 
 }  // namespace
 
-// The bin's place on the screen is set by the inventory panel, which moves it with itself.
-void buildTrashBin(eng::Scene& scene) {
-    eng::GameObject& ui = scene.create("bin", &scene.canvasObject());
-    auto& rect = ui.add<eng::UIRect>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 1};
+// The bin's place on the screen is the layout's: a corner out of the fight.
+void buildTrashBin(eng::Scene& scene, game::uiLayout& ui) {
+    eng::GameObject& o = scene.create("bin", &scene.canvasObject());
+    auto& rect = o.add<eng::UIRect>();
     rect.sizeDelta = kBinSize;
-    rect.anchoredPosition = {0, game::panel::place(1).binY};
-    ui.add<eng::Image>().sprite = binSprite();
-    auto& b = ui.add<game::bin>();
-
-    eng::GameObject& area = scene.create("binArea");
-    area.add<eng::RigidBody>().setBodyType(eng::BodyType::Kinematic);
-    area.add<eng::BoxCollider>(eng::Vec2{1, 1}).setTrigger(true);
-    area.add<game::binTrigger>().owner = &b;
-    b.area = &area;
+    o.add<eng::Image>().sprite = binSprite();
+    o.add<game::bin>();
+    ui.bin = o;
 }
 
 }  // namespace content

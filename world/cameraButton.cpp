@@ -10,7 +10,6 @@
 #include "engine/settings.h"
 #include "engine/ui.h"
 #include "world/display.h"
-#include "world/panel_layout.h"
 #include "world/scene_state.h"
 #include "world/undo.h"
 
@@ -20,11 +19,6 @@ namespace {
 
 // A press moves the zoom target this far from where the camera is now.
 constexpr float kZoomPressStep = 1.3f;
-
-eng::UIRect* rectOf(const eng::Ref<eng::GameObject>& o) {
-    eng::GameObject* g = o.get();
-    return g ? g->get<eng::UIRect>() : nullptr;
-}
 
 void setActive(const eng::Ref<eng::GameObject>& o, bool on) {
     if (eng::GameObject* g = o.get()) g->setActive(on);
@@ -100,30 +94,19 @@ eng::GameObject* cameraButton::pageObject(int page) const {
     }
 }
 
-void cameraButton::placePanel(int page, float panelX, float binX) {
-    if (page < 0 || page > 3) return;
-    const panel::Place& place = panel::place(page);
-    if (eng::UIRect* r = rectOf(inventoryBG)) r->anchoredPosition = {panelX, place.panelY};
-    if (eng::UIRect* r = rectOf(bin)) r->anchoredPosition = {binX, place.binY};
-}
-
 void cameraButton::onEnableInventoryClick() {
     callShowInit();
     display* d = display::of(scene());
     if (!d) return;
-    eng::UIRect* panel = rectOf(inventoryBG);
-    // Opening or closing brings the bin under the panel.
-    float x = panel ? panel->anchoredPosition.x : 0;
+    // The strip stays where it is; the page opens and closes under it.
     if (d->inventoryIsEnabled) {
         setActive(invL1, false);
         setActive(invL2, false);
         setActive(invL3, false);
-        placePanel(0, x, x);
         setActive(lineInventory, false);
         d->inventoryIsEnabled = false;
     } else {
         if (eng::GameObject* p = pageObject(d->invPage)) p->setActive(true);
-        placePanel(d->invPage, x, x);
         setActive(lineInventory, true);
         d->inventoryIsEnabled = true;
     }
@@ -139,10 +122,6 @@ void cameraButton::showPage(int page) {
     d->invPage = page;
     for (int i = 1; i <= 3; ++i)
         if (eng::GameObject* p = pageObject(i)) p->setActive(i == page);
-    // Switching pages leaves both where they are sideways.
-    eng::UIRect* panel = rectOf(inventoryBG);
-    eng::UIRect* binRect = rectOf(bin);
-    placePanel(page, panel ? panel->anchoredPosition.x : 0, binRect ? binRect->anchoredPosition.x : 0);
     setActive(lineInventory, true);
 }
 

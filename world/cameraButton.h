@@ -15,7 +15,9 @@ namespace game {
 
 class display;
 
-// moveSprites: pan off, pan on. img, cGreen, cRed, ropeSprites: the rope button's look.
+// moveSprites: pan off, pan on. inventoryBG and bin: the panel's strip and the bin; they stay
+// where the layout put them (world/uiLayout.h), the pages open and close under the strip.
+// img, cGreen, cRed, ropeSprites: the rope button's look.
 // pauseImage, pauseSprites (running, paused), stepButton: the pause button's picture and looks,
 // and the step button it shows while the world is paused.
 #define CAMERA_BUTTON_FIELDS(X) \
@@ -69,8 +71,6 @@ public:
 
 private:
     void showPage(int page);
-    // Puts the panel and the bin at a page's heights (0: closed), each at the x given.
-    void placePanel(int page, float panelX, float binX);
     eng::GameObject* pageObject(int page) const;
 };
 

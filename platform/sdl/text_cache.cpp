@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/line_break.h"
+
 namespace platform {
 
 namespace {
@@ -68,7 +70,14 @@ TextCache::Entry TextCache::text(const std::string& s, int pixelSize, int wrapWi
     if (!f) return make(nullptr, r);
     TTF_SetFontWrappedAlign(f, align < 0 ? TTF_WRAPPED_ALIGN_LEFT : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
                                                                               : TTF_WRAPPED_ALIGN_CENTER);
-    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, s.c_str(), SDL_Color{255, 255, 255, 255}, Uint32(wrapWidth)));
+    // Our own breaks (at spaces and after hyphens, never inside a word); SDL_ttf then only
+    // breaks where they are.
+    std::string lines = wrapWidth > 0 ? breakLines(s, float(wrapWidth), [f](std::string_view line) {
+        int w = 0, h = 0;
+        std::string text(line);
+        return TTF_SizeUTF8(f, text.c_str(), &w, &h) == 0 ? float(w) : 0.0f;
+    }) : s;
+    SurfacePtr surface(TTF_RenderUTF8_Blended_Wrapped(f, lines.c_str(), SDL_Color{255, 255, 255, 255}, 0));
     return make(std::move(surface), r);
 }
 

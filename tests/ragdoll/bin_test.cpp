@@ -1,4 +1,4 @@
-// The trash bin: by finger and by trigger, and only for what the finger holds.
+// The trash bin: what the finger drops on it, and only what the finger holds.
 #include <gtest/gtest.h>
 
 #include "engine/ui.h"
@@ -56,24 +56,47 @@ TEST(Bin, AFingerThatWentDownOnTheBinDeletesNothing) {
     EXPECT_TRUE(t);
 }
 
-TEST(Bin, TheHeldObjectEnteringTheTriggerIsDeleted) {
+// The bin takes what the finger drops on it, and nothing else: a held thing whose far end only
+// reaches over the bin, the finger beside it, stays held. (The camera raised, so that the
+// bin's corner of the screen is in the air above the floor.)
+TEST(Bin, AHeldThingThatOnlyReachesOverItStays) {
     BinScene b;
-    // A plank held by its middle, the finger left of the bin, its end reaching in.
+    b.s.scene().mainCamera()->gameObject().setPosition(eng::Vec3(0, 4, -10));
     b.s.scene().templates().add(std::make_shared<eng::Template>(eng::Template{"plank", [](eng::GameObject& root) {
         auto& body = root.add<eng::RigidBody>();
         root.add<eng::BoxCollider>(eng::Vec2{4, 0.3f});
         root.add<game::stickPress>().rig = &body;
     }}));
-    eng::Ref<eng::GameObject> plank = b.s.spawn("plank", {4, -5.6f});
-    b.s.step(60);
+    eng::Ref<eng::GameObject> plank = b.s.spawn("plank", {0, 1});
     b.s.touchDown(plank->position().xy());
     eng::Vec2 c = b.centre();
     float halfBin = (b.s.screenToWorld({b.rect().x + b.rect().w, 0}).x - b.s.screenToWorld({b.rect().x, 0}).x) / 2;
-    b.s.dragTo({c.x + halfBin + 1.5f, c.y}, 20);
+    b.s.dragTo({c.x + halfBin + 1.2f, c.y}, 20);
+    b.s.step(10);
     EXPECT_FALSE(b.bin->over);
-    b.s.step(3);
-    EXPECT_FALSE(plank);
-    EXPECT_FALSE(b.s.disp().pressedInst);
+    EXPECT_TRUE(plank);
+    EXPECT_EQ(b.s.disp().pressedInst.get(), plank.get());
+    b.s.release();
+}
+
+// What the bin did at a ragdoll's chest: a knife swung at the ragdoll through the bin, the
+// finger not over it, is not deleted, and strikes. (The bin put back at the chest of a
+// standing ragdoll, where the old layout had it.)
+TEST(Bin, AKnifeSwungThroughItWhileTheFingerIsElsewhereStaysAndHurts) {
+    BinScene b;
+    eng::GameObject* r = landed(b.s, "Stick", 3);
+    eng::Vec2 chest = b.s.worldToScreen(torsoAt(r) + eng::Vec2{0, 0.1f});
+    eng::UIRect* rect = b.binObject->get<eng::UIRect>();
+    rect->anchorMin = rect->anchorMax = rect->pivot = {0, 1};
+    rect->anchoredPosition = {chest.x - 20, -(chest.y - 20)};  // 40 dp, over the chest
+    rect->sizeDelta = {40, 40};
+    // The finger stops short of the bin; the knife's blade goes on into the chest.
+    eng::Ref<eng::GameObject> knife = held(b.s, "noz1", torsoAt(r) + eng::Vec2{-2.5f, 0.2f});
+    b.s.dragTo(torsoAt(r) + eng::Vec2{-0.45f, 0.2f}, 12);
+    b.s.step(2);
+    EXPECT_TRUE(knife) << "the finger was never over the bin";
+    EXPECT_LT(stickOf(r).health, 10);
+    b.s.release();
 }
 
 // Only the held object itself counts: one falling through while another is held leaves both.

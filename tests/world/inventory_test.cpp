@@ -57,7 +57,7 @@ TEST(Slots, EveryCatalogueRowHasASlotOnItsPageAndARowInTheThingsList) {
         for (auto* spawner : s.scene().canvasObject().getInHierarchy<game::createInstance>())
             if (spawner->realItem == row.thing) {
                 found = true;
-                eng::GameObject* p = spawner->gameObject().parent();
+                eng::GameObject* p = spawner->gameObject().parent()->parent();  // the page, over its content
                 EXPECT_EQ(p->name(), "invL" + std::to_string(row.page));
                 eng::Image* icon = spawner->gameObject().findChild("Icon")->get<eng::Image>();
                 EXPECT_EQ(icon->sprite, row.icon);

@@ -220,7 +220,16 @@ TEST(Invariants, EachBrokenOneIsNamed) {
     const Case cases[] = {
         {"ropes out of step", [](Scenario& s) { s.disp().ropeList.push_back({}); }, "ropeList has 1 entries, ropeList2 0"},
         {"odd time scale", [](Scenario& s) { s.scene().clock().setTimeScale(0.5f); }, "time scale is 0.5"},
-        {"over the body ceiling", [](Scenario& s) { game::spawnGuard::of(s.scene())->bodyCeiling = 1; }, "over the ceiling of 1"},
+        {"over the body ceiling",
+         [](Scenario& s) {
+             s.spawn("crate", {-2, 0});
+             game::spawnGuard::of(s.scene())->bodyCeiling = 1;
+         },
+         "over the ceiling of 1"},
+        {"zoomed past the limits", [](Scenario& s) { s.scene().mainCamera()->halfHeight = 12; }, "past the zoom limits"},
+        {"panned past the limits",
+         [](Scenario& s) { s.scene().mainCamera()->gameObject().setPosition(eng::Vec3(30, 0, -10)); },
+         "past the pan limits"},
         {"held but not pressed",
          [](Scenario& s) { s.disp().pressedInst = s.spawn("crate", {0, 0}); },
          "does not know it is held"},

@@ -2,6 +2,8 @@
 // things list, the rope and move buttons.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "engine/game_object.h"
 #include "engine/scene.h"
 #include "engine/settings.h"
@@ -12,14 +14,11 @@
 
 namespace {
 
-eng::Vec2 anchored(Scenario&, const eng::Ref<eng::GameObject>& o) { return o->get<eng::UIRect>()->anchoredPosition; }
-
 game::cameraButton& buttonOf(Scenario& s, const std::string& name) { return *s.object(name).get<game::cameraButton>(); }
 
 struct PanelState {
     bool open;
-    int page;        // the active page, 0 for none
-    float panelY, binY;
+    int page;  // the active page, 0 for none
     bool line;
 };
 
@@ -33,28 +32,34 @@ PanelState panelState(Scenario& s) {
             ++count;
         }
     if (count > 1) active = -1;
-    return {s.disp().inventoryIsEnabled, active, anchored(s, b.inventoryBG).y, anchored(s, b.bin).y,
-            b.lineInventory->activeSelf()};
+    return {s.disp().inventoryIsEnabled, active, b.lineInventory->activeSelf()};
+}
+
+// Where the strip and the bin are: they stay where the layout put them whatever the panel
+// does, and the pages open and close under the strip.
+std::pair<eng::Rect, eng::Rect> stripAndBin(Scenario& s) {
+    game::cameraButton& b = buttonOf(s, "ZoomIn");
+    return {b.inventoryBG->get<eng::UIRect>()->screenRect(), b.bin->get<eng::UIRect>()->screenRect()};
 }
 
 void expectPanel(Scenario& s, PanelState want, const std::string& when) {
+    static const std::pair<eng::Rect, eng::Rect> kStart = stripAndBin(s);
     PanelState got = panelState(s);
     SCOPED_TRACE(when);
     EXPECT_EQ(got.open, want.open);
     EXPECT_EQ(got.page, want.page);
-    EXPECT_FLOAT_EQ(got.panelY, want.panelY);
-    EXPECT_FLOAT_EQ(got.binY, want.binY);
     EXPECT_EQ(got.line, want.line);
+    EXPECT_EQ(stripAndBin(s), kStart) << "the strip and the bin stay put";
 }
 
-const PanelState kClosed{false, 0, 63, -136, false};
-const PanelState kPage1{true, 1, 12, -395, true};
-const PanelState kPage2{true, 2, -54.5f, -720, true};
-const PanelState kPage3{true, 3, -39, -640, true};
+const PanelState kClosed{false, 0, false};
+const PanelState kPage1{true, 1, true};
+const PanelState kPage2{true, 2, true};
+const PanelState kPage3{true, 3, true};
 
 TEST(Inventory, PagesSwitchOnlyWhileOpenAndTheLastPageComesBack) {
     Scenario s;
-    ASSERT_NE(buttonOf(s, "ZoomIn").bin.get(), nullptr) << "the bin rides with the panel";
+    ASSERT_NE(buttonOf(s, "ZoomIn").bin.get(), nullptr);
     expectPanel(s, kPage1, "at start");
     s.press("Inventory2");
     expectPanel(s, kPage2, "page 2");
@@ -73,18 +78,6 @@ TEST(Inventory, PagesSwitchOnlyWhileOpenAndTheLastPageComesBack) {
     s.press("InventoryButton");
     expectPanel(s, kPage3, "reopened on the page it had");
     EXPECT_FLOAT_EQ(toggle.localScale().y, scaleY);
-}
-
-TEST(Inventory, OpeningBringsTheBinUnderThePanelAndPagesKeepItsPlace) {
-    Scenario s;
-    game::cameraButton& b = buttonOf(s, "ZoomIn");
-    float panelX = anchored(s, b.inventoryBG).x;
-    b.bin->get<eng::UIRect>()->anchoredPosition.x = panelX + 300;
-    s.press("Inventory2");
-    EXPECT_FLOAT_EQ(anchored(s, b.bin).x, panelX + 300);
-    EXPECT_FLOAT_EQ(anchored(s, b.inventoryBG).x, panelX);
-    s.press("InventoryButton");
-    EXPECT_FLOAT_EQ(anchored(s, b.bin).x, panelX);
 }
 
 TEST(Inventory, ClosedPanelShowsOnlyItsTabAndEachPageShowsAllItsSlots) {
