@@ -1,7 +1,8 @@
 // The browser build's smoke test, in Debian's headless Chromium acting as a phone (touch,
 // landscape 915x412 CSS pixels, pixel ratio 2.625): the page loads and draws the menu, a tap on
-// PLAY opens the sandbox, a slot press spawns a ragdoll, a one-finger drag moves it, the menu's
-// mode survives a reload, a link's ?args= sets only what a player may choose, the browser's
+// PLAY opens the sandbox, a slot press spawns a ragdoll, a one-finger drag moves it, a second
+// finger taps a slot while the first holds it, a two-finger pinch zooms the view and no browser
+// gesture takes the fingers, the menu's mode survives a reload, a link's ?args= sets only what a player may choose, the browser's
 // HTTP tests pass against the local server, and nothing is logged as an error on the way.
 //
 //   NODE_PATH=build/web-tools/node_modules node scripts/web/smoke.mjs SITE TESTS [--shots DIR]
@@ -198,6 +199,51 @@ try {
   const moved = Math.hypot(held[0] - start[0], held[1] - start[1]);
   check(moved > 1.5 && held[0] > start[0] && held[1] > start[1], 'a one-finger drag moves the ragdoll',
         `from ${start.slice(0, 2)} to ${held.slice(0, 2)}`);
+
+  // Two fingers, as real touch events: the first holds the ragdoll while a second taps the
+  // crate's slot (a spawn); then two fingers on the open sky spread
+  // apart (a pinch: the view zooms in), and the page itself neither zooms, scrolls nor selects.
+  const points = (...ps) => ps.map(([x, y, id]) => ({ x, y, id }));
+  const fingers = (type, ...ps) => cdp.send('Input.dispatchTouchEvent', { type, touchPoints: points(...ps) });
+  const crates = (objs) => objs.filter((o) => o.name === 'crate(Clone)').length;
+  const heldBy = (objs) => (named(objs, 'Main Camera').behaviours.find((b) => b.type === 'display') || {}).pressedInst;
+  const before = crates(await dump());
+  const grip = await ask('web_world_to_page', ...torsoOf(await dump()).position.slice(0, 2));
+  const slot = await ask('web_ui_rect', 'crateSlot');
+  await fingers('touchStart', [grip[0], grip[1], 1]);
+  await page.waitForTimeout(200);
+  const tapAt = [slot[0] + slot[2] / 2, slot[1] + slot[3] / 2];
+  await fingers('touchStart', [grip[0], grip[1], 1], [tapAt[0], tapAt[1], 2]);
+  await page.waitForTimeout(150);
+  const heldMeanwhile = heldBy(await dump());
+  // (Chrome's touch emulation lifts fingers only all at once, the first first.)
+  await fingers('touchEnd');
+  const spawned = await until('a crate', async () => crates(await dump()) > before, 3000);
+  check(!!spawned && !!heldMeanwhile, 'a second finger taps a slot while the first holds the ragdoll',
+        `crates ${before} then ${crates(await dump())}, held meanwhile ${heldMeanwhile}`);
+
+  await page.waitForTimeout(300);
+  const heightOf = async () => named(await dump(), 'Main Camera').behaviours.find((b) => b.type === 'display').camHeight;
+  const wide = await heightOf();
+  const sky = [457, 265];
+  await fingers('touchStart', [sky[0] - 50, sky[1], 1], [sky[0] + 50, sky[1], 2]);
+  for (let i = 1; i <= 15; ++i) {
+    await page.waitForTimeout(30);
+    const d = 50 + 4 * i;
+    await fingers('touchMove', [sky[0] - d, sky[1], 1], [sky[0] + d, sky[1], 2]);
+  }
+  await page.waitForTimeout(300);
+  const near = await heightOf();
+  const pageState = await page.evaluate(() => ({
+    scale: window.visualViewport ? window.visualViewport.scale : 1,
+    scroll: window.scrollX + window.scrollY,
+    selected: String(window.getSelection()),
+  }));
+  await shot('pinch.png');
+  await fingers('touchEnd');
+  check(near < wide * 0.7, 'a pinch with two real fingers zooms the view in', `height ${wide} then ${near}`);
+  check(pageState.scale === 1 && pageState.scroll === 0 && pageState.selected === '',
+        'no browser gesture takes the two fingers', JSON.stringify(pageState));
 
   // Keys: the browser keeps its own (F11, F5), the game takes Esc, which goes back to the menu
   // and, in the menu, does not end the game.
