@@ -3,6 +3,7 @@
 #pragma once
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -27,6 +28,8 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr float kLeft = -42, kRight = 42;
 constexpr float kColumnGap = 1.1f, kRowGap = 2.6f;
 constexpr float kStandHeight = 1.6f;  // root above the floor for a figure on its feet
+constexpr float kHighestRow = 16;     // the ceiling is at 20
+constexpr int kWaveFrames = 120;      // a wave falls and collapses before the next comes
 const char* const kRagdollKinds[] = {"Stick", "Stick2", "Stick3", "Stick4"};
 
 inline double msSince(std::chrono::steady_clock::time_point t0) {
@@ -46,6 +49,7 @@ struct Sandbox {
     eng::NoAdsSdk ads;
     eng::Services services;
     std::unique_ptr<eng::Game> game;
+    float ragdollTop_ = content::kGroundTop;
 
     Sandbox() {
         services.platform = &platform;
@@ -61,28 +65,43 @@ struct Sandbox {
         for (int i = 0; i < n; ++i) game->frame(kFrame);
     }
 
-    // Rows of figures from the floor up, the four kinds in turn.
+    // Rows of figures from the floor up, the four kinds in turn. More than fit under the
+    // ceiling come in waves: each wave falls and collapses for a moment, and the next starts
+    // above what is there, as a player pressing the slot again and again would pile them up.
     std::vector<eng::Ref<eng::GameObject>> ragdolls(int n, bool collapsed) {
         std::vector<eng::Ref<eng::GameObject>> out;
         const int perRow = int((kRight - kLeft) / kColumnGap);
+        float base = content::kGroundTop + kStandHeight;
+        int row = 0;
         for (int i = 0; i < n; ++i) {
-            int row = i / perRow, col = i % perRow;
+            if (i % perRow == 0 && i > 0) ++row;
+            if (base + float(row) * kRowGap > kHighestRow) {
+                frames(kWaveFrames);
+                base = top() + kStandHeight;
+                row = 0;
+            }
+            int col = i % perRow;
             float x = kLeft + float(col) * kColumnGap + (row % 2 ? kColumnGap / 2 : 0);
-            float y = content::kGroundTop + kStandHeight + float(row) * kRowGap;
+            float y = base + float(row) * kRowGap;
             eng::GameObject* r = scene().spawn(kRagdollKinds[i % 4], eng::Vec3(x, y, 100), 0);
             if (!r) continue;
             if (collapsed)
                 if (auto* st = r->get<game::stick>()) st->stayOff();
             out.emplace_back(r);
         }
+        ragdollTop_ = std::max(top(), base + float(row) * kRowGap) + 1;
         return out;
     }
-    // Top of the rows that `ragdolls(n)` fills.
-    static float ragdollTop(int n) {
-        const int perRow = int((kRight - kLeft) / kColumnGap);
-        int rows = (n + perRow - 1) / perRow;
-        return content::kGroundTop + float(rows) * kRowGap + 1;
+    // The highest body in the scene, or the floor.
+    float top() {
+        float y = content::kGroundTop;
+        for (eng::GameObject* o : scene().objects())
+            if (auto* rb = o->get<eng::RigidBody>(); rb && rb->bodyType() == eng::BodyType::Dynamic)
+                y = std::max(y, rb->position().y);
+        return y;
     }
+    // Just above the figures that `ragdolls` made.
+    float ragdollTop() const { return ragdollTop_; }
     // Things of the given templates, in turn, on a grid above `from`.
     int things(int m, const std::vector<std::string>& kinds, float from) {
         int made = 0;

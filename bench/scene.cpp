@@ -17,8 +17,10 @@
 // left in it: for measuring what the default (swept only when something is fast, resting
 // contacts left out) saves.
 #include <algorithm>
+#include <map>
 #include <cstdio>
 #include <cstdlib>
+#include <cmath>
 #include <cstring>
 #include <sstream>
 #include <string>
@@ -44,6 +46,9 @@ struct Args {
     bool sweepAlways = false, restingInSweep = false;
     float fire = 0;  // bullets a second shot into the scene while timing
     float zoom = 0;  // camera half-height; 0: as the scene starts
+    bool trace = false;
+    bool rest = true;
+    std::string shots;  // PNG prefix for a picture a second while settling (offscreen)
 };
 
 Args parse(int argc, char** argv) {
@@ -79,6 +84,12 @@ Args parse(int argc, char** argv) {
             a.zoom = float(std::max(0.0, std::atof(v))), ++i;
         } else if (k == "--fire") {
             a.fire = float(std::max(0.0, std::atof(v))), ++i;
+        } else if (k == "--shots") {
+            a.shots = v, ++i;
+        } else if (k == "--no-rest") {
+            a.rest = false;
+        } else if (k == "--trace") {
+            a.trace = true;
         } else if (k == "--compare") {
             a.compare = true;
         } else {
@@ -97,13 +108,35 @@ std::vector<std::string> thingKinds() {
     return out;
 }
 
-void run(const Args& a, int n, bool collapsed, platform::Video* video) {
+void run(const Args& a, int n, bool collapsed, platform::Video* video, platform::Video* shots) {
     bench::Sandbox box;
     box.scene().physics().setContinuous(a.sweep);
     box.scene().physics().setSweepEveryStep(a.sweepAlways, a.restingInSweep);
+    box.scene().physics().setRest(a.rest);
     box.ragdolls(n, collapsed);
-    int items = box.things(a.items, thingKinds(), bench::Sandbox::ragdollTop(n));
-    box.frames(int(a.settle / bench::kFrame));
+    int items = box.things(a.items, thingKinds(), box.ragdollTop());
+    for (int f = 0, n = int(a.settle / bench::kFrame); f < n; ++f) {
+        box.frames(1);
+        if (shots && (f + 1) % 60 == 0) {
+            if (a.zoom > 0)
+                if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
+            eng::DrawList l;
+            box.game->draw(l);
+            shots->render(l);
+            std::string why;
+            shots->savePng(a.shots + std::to_string((f + 1) / 60) + ".png", &why);
+        }
+        if (a.trace && (f + 1) % 60 == 0) {
+            const eng::FrameTimes& t = box.scene().frameTimes();
+            int moving = 0;  // faster than a tenth of a unit a second
+            for (eng::GameObject* o : box.scene().objects())
+                if (auto* rb = o->get<eng::RigidBody>())
+                    moving += rb->velocity().length() + std::fabs(rb->angularVelocity()) * eng::kDeg2Rad * 0.3f > 0.1f;
+            std::fprintf(stderr, "  settling %ds: resting=%d froze=%ld woke=%ld moving=%d bodies=%zu\n", (f + 1) / 60,
+                         t.resting, t.froze, t.woke, moving, box.scene().physics().bodyCount());
+            box.scene().frameTimes().froze = box.scene().frameTimes().woke = 0;
+        }
+    }
     if (a.zoom > 0)
         if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
 
@@ -118,7 +151,7 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video) {
         // Bullets from above, into the pile: a small mass pushed once by 1500.
         for (due += a.fire * bench::kFrame; due >= 1; due -= 1) {
             eng::GameObject& b = scene.create("bullet");
-            b.setPosition(eng::Vec2{aim.range(bench::kLeft, bench::kRight), bench::Sandbox::ragdollTop(n) + 3});
+            b.setPosition(eng::Vec2{aim.range(bench::kLeft, bench::kRight), box.ragdollTop() + 3});
             auto& rb = b.add<eng::RigidBody>();
             rb.setMass(0.05f);
             b.add<eng::BoxCollider>(eng::Vec2{0.06f, 0.16f});
@@ -196,7 +229,16 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    std::unique_ptr<platform::Video> shots;
+    if (!a.shots.empty()) {
+        if (!sdl) sdl = std::make_unique<platform::SdlLibrary>();
+        platform::Video::Options o;
+        o.offscreen = true;
+        std::string why;
+        shots = platform::Video::open(o, &why);
+        if (!shots) std::fprintf(stderr, "no pictures: %s\n", why.c_str());
+    }
     for (int n : a.sizes)
-        for (bool collapsed : a.piles) run(a, n, collapsed, video.get());
+        for (bool collapsed : a.piles) run(a, n, collapsed, video.get(), shots.get());
     return 0;
 }

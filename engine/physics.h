@@ -70,7 +70,9 @@ public:
     // A force acting for the next physics step only (not an impulse): velocity changes by F·dt/m.
     void addForce(Vec2 force);
     void addTorque(float torque);
+    // Asleep when Box2D put it to sleep or it is at rest with its group (see Physics::setRest).
     bool isAwake() const;
+    // Wakes it and everything joined to it.
     void wakeUp();
 
 protected:
@@ -259,6 +261,8 @@ struct PhysicsStepInfo {
     int restingSkipped = 0;  // touching contacts of unswept bodies kept out of the sweep
     double stepMs = 0;       // time inside Box2D's step
     double sweepMs = 0;      // of which the continuous pass
+    int resting = 0;         // bodies at rest after the step
+    int froze = 0, woke = 0; // bodies that came to rest or woke in and around the step
 };
 
 // The scene's physics world (one per scene). Contact and trigger events raised during a step
@@ -276,6 +280,12 @@ public:
     // For measuring what the above saves: sweep at every step even with nothing fast, and keep
     // the touching contacts of unswept bodies in the sweep (both as Box2D does on its own).
     virtual void setSweepEveryStep(bool everyStep, bool restingInSweep) = 0;
+    // Rest (on by default): the bodies joined into one group (a ragdoll, things tied by a rope)
+    // that have all stayed put for a moment are held in place and cost the solver nothing
+    // until something reaches them: a body coming at them, a push, a pose set by code, the
+    // finger, a joint made or undone, what they lie on moving away or going. Off, every body
+    // is left to Box2D, for measuring what rest saves.
+    virtual void setRest(bool on) = 0;
 
     // Contacts between the two colliders are ignored (or restored) until either is destroyed.
     virtual void ignoreCollision(Collider& a, Collider& b, bool ignore = true) = 0;

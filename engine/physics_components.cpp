@@ -11,6 +11,18 @@ namespace eng {
 
 namespace {
 b2Body* bodyOf(const std::unique_ptr<BodyState>& s) { return s ? s->body.get() : nullptr; }
+// The body about to be changed by code: awake first if it was at rest, with its group.
+b2Body* wokenBodyOf(const std::unique_ptr<BodyState>& s) {
+    b2Body* b = bodyOf(s);
+    if (b && s->frozen) s->world->wake(*s);
+    return b;
+}
+// The body is about to be changed in what holds or moves it.
+b2Body* changedBodyOf(const std::unique_ptr<BodyState>& s) {
+    b2Body* b = bodyOf(s);
+    if (b) s->world->changed(*s);
+    return b;
+}
 }  // namespace
 
 // ---- RigidBody ----------------------------------------------------------------------------
@@ -26,7 +38,7 @@ void RigidBody::onLiveChanged(bool live) { physicsOf(*this).bodyLive(*this, live
 void RigidBody::setBodyType(BodyType t) {
     if (type_ == t) return;
     type_ = t;
-    if (b2Body* b = bodyOf(state_)) {
+    if (b2Body* b = changedBodyOf(state_)) {
         b->SetType(t == BodyType::Dynamic ? b2_dynamicBody : t == BodyType::Kinematic ? b2_kinematicBody : b2_staticBody);
         state_->world->applyMass(*state_);
     }
@@ -35,31 +47,32 @@ void RigidBody::setBodyType(BodyType t) {
 void RigidBody::setMass(float kg) {
     if (!std::isfinite(kg) || kg <= 0) return;
     mass_ = kg;
-    if (bodyOf(state_)) state_->world->applyMass(*state_);
+    if (changedBodyOf(state_)) state_->world->applyMass(*state_);
 }
 
 void RigidBody::setGravityScale(float s) {
     if (!std::isfinite(s)) return;
     gravityScale_ = s;
-    if (b2Body* b = bodyOf(state_)) b->SetGravityScale(s);
+    if (b2Body* b = changedBodyOf(state_)) b->SetGravityScale(s);
 }
 
 void RigidBody::setLinearDamping(float d) {
     if (!std::isfinite(d) || d < 0) return;
     linearDamping_ = d;
-    if (b2Body* b = bodyOf(state_)) b->SetLinearDamping(d);
+    if (b2Body* b = changedBodyOf(state_)) b->SetLinearDamping(d);
 }
 
 void RigidBody::setAngularDamping(float d) {
     if (!std::isfinite(d) || d < 0) return;
     angularDamping_ = d;
-    if (b2Body* b = bodyOf(state_)) b->SetAngularDamping(d);
+    if (b2Body* b = changedBodyOf(state_)) b->SetAngularDamping(d);
 }
 
 void RigidBody::setFreezeRotation(bool on) {
     freezeRotation_ = on;
     if (b2Body* b = bodyOf(state_)) {
         if (b->IsFixedRotation() == on) return;
+        changedBodyOf(state_);
         b->SetFixedRotation(on);  // resets the mass from the shapes
         state_->world->applyMass(*state_);
     }
@@ -90,7 +103,9 @@ Vec2 RigidBody::velocity() const {
 
 void RigidBody::setVelocity(Vec2 v) {
     if (!isFinite(v)) return;
-    if (b2Body* b = bodyOf(state_)) b->SetLinearVelocity({v.x, v.y});
+    // Nothing to do on a body at rest that is told to stay still.
+    if (state_ && state_->frozen && v.x == 0 && v.y == 0) return;
+    if (b2Body* b = wokenBodyOf(state_)) b->SetLinearVelocity({v.x, v.y});
 }
 
 float RigidBody::angularVelocity() const {
@@ -100,19 +115,20 @@ float RigidBody::angularVelocity() const {
 
 void RigidBody::setAngularVelocity(float degPerSecond) {
     if (!std::isfinite(degPerSecond)) return;
-    if (b2Body* b = bodyOf(state_)) b->SetAngularVelocity(degPerSecond * kDeg2Rad);
+    if (state_ && state_->frozen && degPerSecond == 0) return;
+    if (b2Body* b = wokenBodyOf(state_)) b->SetAngularVelocity(degPerSecond * kDeg2Rad);
 }
 
 void RigidBody::movePosition(Vec2 target, float maxSpeed) {
     if (!isFinite(target) || !std::isfinite(maxSpeed)) return;
-    b2Body* b = bodyOf(state_);
+    b2Body* b = wokenBodyOf(state_);
     if (!b || b->GetType() == b2_staticBody) return;
     state_->world->queueMove(*this, target, maxSpeed > 0 ? maxSpeed : 0);
 }
 
 void RigidBody::moveRotation(float degrees) {
     if (!std::isfinite(degrees)) return;
-    b2Body* b = bodyOf(state_);
+    b2Body* b = wokenBodyOf(state_);
     if (!b || b->GetType() == b2_staticBody) return;
     state_->world->queueTurn(*this, degrees * kDeg2Rad);
 }
@@ -123,7 +139,7 @@ void RigidBody::cancelMove() {
 
 void RigidBody::addForce(Vec2 force) {
     if (!isFinite(force)) return;
-    if (b2Body* b = bodyOf(state_)) {
+    if (b2Body* b = wokenBodyOf(state_)) {
         b->ApplyForceToCenter({force.x, force.y}, true);
         state_->world->noteForce(*state_, {force.x, force.y}, 0);
     }
@@ -131,7 +147,7 @@ void RigidBody::addForce(Vec2 force) {
 
 void RigidBody::addTorque(float torque) {
     if (!std::isfinite(torque)) return;
-    if (b2Body* b = bodyOf(state_)) {
+    if (b2Body* b = wokenBodyOf(state_)) {
         b->ApplyTorque(torque, true);
         state_->world->noteForce(*state_, {0, 0}, torque);
     }
@@ -139,11 +155,11 @@ void RigidBody::addTorque(float torque) {
 
 bool RigidBody::isAwake() const {
     b2Body* b = bodyOf(state_);
-    return b && b->IsAwake();
+    return b && !state_->frozen && b->IsAwake();
 }
 
 void RigidBody::wakeUp() {
-    if (b2Body* b = bodyOf(state_)) b->SetAwake(true);
+    if (b2Body* b = wokenBodyOf(state_)) b->SetAwake(true);
 }
 
 // ---- Collider -----------------------------------------------------------------------------

@@ -24,8 +24,11 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     ColliderState* a = stateOf(contact->GetFixtureA());
     ColliderState* b = stateOf(contact->GetFixtureB());
     if (!a || !b) return;
+    noteBegun(contact);
     // Another piece of the pair already touching.
     if (counted(*a, *b) && ++touching_[pairOf(a->id, b->id)] > 1) return;
+    // Touching again after one of them came to rest or woke: the same touch as before.
+    if (resumeCarried(*a, *b)) return;
     bool sensor = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
     uint8_t hook = sensor ? Behaviour::kQuietTrigger : Behaviour::kQuietEnter;
     if (!((listensOf(*a) | listensOf(*b)) & hook)) return;  // nobody would be told
@@ -41,6 +44,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
 
 void PhysicsWorld::EndContact(b2Contact* contact) {
     ++contactsEnded_;
+    noteEnded(contact);
     ColliderState* a = stateOf(contact->GetFixtureA());
     ColliderState* b = stateOf(contact->GetFixtureB());
     if (!a || !b || !counted(*a, *b)) return;

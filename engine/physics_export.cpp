@@ -45,17 +45,23 @@ void PhysicsWorld::exportWorld(std::ostream& out) const {
     int bi = 0;
     for (b2Body* b = world_->GetBodyList(); b; b = b->GetNext(), ++bi) {
         bodyIndex[b] = bi;
-        out << (bi ? ",\n" : "\n") << "{\"type\":\"" << typeName(b->GetType()) << "\",\"position\":"
+        // A body at rest is the dynamic body it stands for, awake as it would be in Box2D alone.
+        const BodyState* rest = bodyStateOf(b);
+        const bool frozen = rest && rest->frozen;
+        out << (bi ? ",\n" : "\n") << "{\"type\":\"" << (frozen ? "dynamic" : typeName(b->GetType())) << "\",\"position\":"
             << vec(b->GetPosition()) << ",\"angle\":" << num(b->GetAngle())
             << ",\"linearVelocity\":" << vec(b->GetLinearVelocity())
             << ",\"angularVelocity\":" << num(b->GetAngularVelocity())
-            << ",\"linearDamping\":" << num(b->GetLinearDamping())
-            << ",\"angularDamping\":" << num(b->GetAngularDamping())
+            << ",\"linearDamping\":" << num(rest ? rest->owner->linearDamping() : b->GetLinearDamping())
+            << ",\"angularDamping\":" << num(rest ? rest->owner->angularDamping() : b->GetAngularDamping())
             << ",\"gravityScale\":" << num(b->GetGravityScale()) << ",\"fixedRotation\":" << flag(b->IsFixedRotation())
-            << ",\"bullet\":" << flag(b->IsBullet()) << ",\"awake\":" << flag(b->IsAwake())
+            << ",\"bullet\":" << flag(b->IsBullet()) << ",\"awake\":" << flag(frozen || b->IsAwake())
             << ",\"sleepingAllowed\":" << flag(b->IsSleepingAllowed());
         b2MassData md;
-        b->GetMassData(&md);
+        if (frozen)
+            md = massOf(*rest);
+        else
+            b->GetMassData(&md);
         out << ",\"mass\":" << num(md.mass) << ",\"center\":" << vec(md.center) << ",\"inertia\":" << num(md.I)
             << ",\"fixtures\":[";
         bool first = true;

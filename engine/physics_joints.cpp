@@ -21,9 +21,13 @@ JointMotor sane(JointMotor m) {
     return m;
 }
 
-void wake(b2Joint* j) {
-    j->GetBodyA()->SetAwake(true);
-    j->GetBodyB()->SetAwake(true);
+// A joint changed: both its bodies wake, with their groups, and take the change in before they
+// rest again.
+void wakeBodiesOf(b2Joint* j) {
+    for (b2Body* b : {j->GetBodyA(), j->GetBodyB()}) {
+        if (BodyState* s = bodyStateOf(b)) s->world->changed(*s);
+        b->SetAwake(true);
+    }
 }
 
 }  // namespace
@@ -59,6 +63,7 @@ void PhysicsWorld::remakeJoint(JointState& s) {
 }
 
 void PhysicsWorld::dropJoint(JointState& s) {
+    if (s.joint) wakeBodiesOf(s.joint.get());
     s.joint.reset();
     setPending(s, false);
 }
@@ -151,6 +156,7 @@ bool PhysicsWorld::makeJoint(JointState& s) {
         d.collideConnected = false;
         d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
         s.joint = JointHandle(world_->CreateJoint(&d), JointDeleter{world_.get()});
+        wakeBodiesOf(s.joint.get());
         return true;
     }
 
@@ -171,6 +177,7 @@ bool PhysicsWorld::makeJoint(JointState& s) {
     d.collideConnected = true;
     d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
     s.joint = JointHandle(world_->CreateJoint(&d), JointDeleter{world_.get()});
+    wakeBodiesOf(s.joint.get());
     return true;
 }
 
@@ -213,7 +220,10 @@ void Joint::setConnectedAnchor(Vec2 a) {
 
 void HingeJoint::setUseMotor(bool on) {
     useMotor_ = on;
-    if (auto* j = revolute(state_)) j->EnableMotor(on);
+    if (auto* j = revolute(state_); j && j->IsMotorEnabled() != on) {
+        wakeBodiesOf(j);
+        j->EnableMotor(on);
+    }
 }
 
 void HingeJoint::setMotor(JointMotor m) {
@@ -221,13 +231,16 @@ void HingeJoint::setMotor(JointMotor m) {
     if (auto* j = revolute(state_)) {
         j->SetMotorSpeed(motor_.speed * kDeg2Rad);
         j->SetMaxMotorTorque(motor_.maxTorque);
-        wake(j);
+        wakeBodiesOf(j);
     }
 }
 
 void HingeJoint::setUseLimits(bool on) {
     useLimits_ = on;
-    if (auto* j = revolute(state_)) j->EnableLimit(on);
+    if (auto* j = revolute(state_); j && j->IsLimitEnabled() != on) {
+        wakeBodiesOf(j);
+        j->EnableLimit(on);
+    }
 }
 
 void HingeJoint::setLimits(JointLimits l) {
@@ -236,7 +249,7 @@ void HingeJoint::setLimits(JointLimits l) {
     limits_ = l;
     if (auto* j = revolute(state_)) {
         j->SetLimits(l.min * kDeg2Rad, l.max * kDeg2Rad);
-        wake(j);
+        wakeBodiesOf(j);
     }
 }
 
@@ -254,7 +267,7 @@ void DistanceJoint::setDistance(float d) {
         auto* j = static_cast<b2DistanceJoint*>(state_->joint.get());
         j->SetMaxLength(d);
         j->SetLength(d);
-        wake(j);
+        wakeBodiesOf(j);
     }
 }
 

@@ -168,7 +168,11 @@ void PhysicsWorld::ignoreCollision(Collider& a, Collider& b, bool ignore) {
         --sa.ignoreCount;
         --sb.ignoreCount;
     }
-    // Existing contacts are checked again at the next step (and end); new ones may start.
+    // Existing contacts are checked again at the next step (and end); new ones may start,
+    // between bodies that take part in steps.
+    if (sa.attached) changed(*sa.attached);
+    if (sb.attached) changed(*sb.attached);
+    dropCarried(sa, sb.id);
     refilter(sa);
     refilter(sb);
 }

@@ -150,6 +150,11 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
         s.nested = o.parent() && nearestBody(*o.parent());
         if (s.nested) ++nestedCount_;
         s.wasAwake = true;
+        s.frozen = false;
+        s.quiet = 0;
+        s.restP = s.curP;
+        s.restA = s.curA;
+        addLive(s);
         order_dirty_ = true;
         ++physicsObjects_[&o];
         // Colliders below now belong to this body if it is the nearest; bodies below now
@@ -171,6 +176,8 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
     if (!rb.state_ || !rb.state_->body) return;
     BodyState& s = *rb.state_;
     b2Body* body = s.body.get();
+    leaving(s);
+    removeLive(s);
     // Out of the list first, so the colliders look past it for their new body.
     bodies_.back()->index = s.index;
     bodies_[s.index] = bodies_.back();
@@ -205,9 +212,16 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
 void PhysicsWorld::applyMass(BodyState& s) {
     b2Body* b = s.body.get();
     if (!b || b->GetType() != b2_dynamicBody) return;
+    b2MassData out = massOf(s);
+    b->SetMassData(&out);
+    measure(s);
+}
+
+b2MassData PhysicsWorld::massOf(const BodyState& s) const {
+    const b2Body* b = s.body.get();
     float m = 0, I = 0;
     b2Vec2 c(0, 0);
-    for (b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
+    for (const b2Fixture* f = b->GetFixtureList(); f; f = f->GetNext()) {
         if (f->IsSensor()) continue;  // triggers carry no mass
         b2MassData md;
         f->GetShape()->ComputeMass(&md, 1.0f);
@@ -227,8 +241,7 @@ void PhysicsWorld::applyMass(BodyState& s) {
     float dd = b2Dot(out.center, out.center);
     centreInertia = std::max(centreInertia, out.mass * (1e-5f * dd + 1e-6f));
     out.I = centreInertia + out.mass * dd;
-    b->SetMassData(&out);
-    measure(s);
+    return out;
 }
 
 void PhysicsWorld::measure(BodyState& s) {
@@ -267,6 +280,8 @@ void PhysicsWorld::measure(BodyState& s) {
 }
 
 void PhysicsWorld::noteForce(BodyState& s, b2Vec2 f, float torque) {
+    s.quiet = 0;
+    s.pushedAt = stepCount_ + 1;
     if (!s.forced) {
         s.forced = true;
         s.force.SetZero();
@@ -284,7 +299,7 @@ bool PhysicsWorld::markFastBodies(float dt) {
     stats_.fastBodies = 0;
     const b2Vec2 g = world_->GetGravity();
     fastScratch_.clear();
-    for (BodyState* s : bodies_) {
+    for (BodyState* s : live_) {
         b2Body* b = s->body.get();
         bool fast = false;
         if (continuous_ && b->GetType() == b2_dynamicBody && b->IsAwake() && s->thickness > 0) {
@@ -391,7 +406,11 @@ void PhysicsWorld::colliderDestroyed(Collider& c) {
 }
 
 void PhysicsWorld::detach(ColliderState& s) {
+    // Its shapes go: its body wakes (its mass and shape change), and so does what rests on it.
+    if (s.attached) changed(*s.attached);
+    wakeTouching(s);
     clearFixtures(s);
+    forgetCarried(s);
     if (s.attached) {
         auto& v = s.attached->colliders;
         v.erase(std::remove(v.begin(), v.end(), &s), v.end());
@@ -455,13 +474,19 @@ void PhysicsWorld::buildFixtures(ColliderState& s) {
         s.fixtures.push_back(b->CreateFixture(&d));
     }
     if (s.attached) applyMass(*s.attached);
+    // New shapes over resting bodies: they take part again.
+    b2AABB box;
+    if (frozenCount_ > 0 && boundsOf(s.fixtures, box)) wakeAround(box);
 }
 
 void PhysicsWorld::rebuild(Collider& c) {
     if (!c.state_ || !c.state_->world) return;
     ColliderState& s = *c.state_;
     if (!s.attached && !s.staticBody) return;
+    if (s.attached) changed(*s.attached);
+    wakeTouching(s);
     clearFixtures(s);
+    forgetCarried(s);
     if (s.staticBody) {
         // The static body follows its object; its shapes are in the object's own frame.
         b2Vec2 p;
@@ -542,10 +567,20 @@ void PhysicsWorld::syncTransforms() {
         float a;
         if (!poseOf(rb->gameObject(), p, a)) continue;
         b2Body* b = s.body.get();
-        b->SetTransform(p, nearestAngle(b->GetAngle(), a));
+        a = nearestAngle(b->GetAngle(), a);
+        // Placed somewhere else: it wakes, and so does what rested on it there and what it
+        // lands among here.
+        const bool moved = frozenCount_ > 0 && (p != b->GetPosition() || a != b->GetAngle());
+        if (moved) {
+            wake(s);
+            for (ColliderState* c : s.colliders) wakeTouching(*c);
+        }
+        b->SetTransform(p, a);
         s.prevP = s.curP = b->GetPosition();
         s.prevA = s.curA = b->GetAngle();
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
+        b2AABB box;
+        if (moved && boundsOf(*b, box)) wakeAround(box);
     }
     dirtyBodies_.clear();
     if (!dirtyStatics_.empty()) {
@@ -556,7 +591,13 @@ void PhysicsWorld::syncTransforms() {
             s.dirty = false;
             b2Vec2 p;
             float a;
-            if (poseOf(c->gameObject(), p, a)) s.staticBody->SetTransform(p, a);
+            if (!poseOf(c->gameObject(), p, a)) continue;
+            b2Body* b = s.staticBody.get();
+            const bool moved = frozenCount_ > 0 && (p != b->GetPosition() || a != b->GetAngle());
+            if (moved) wakeTouching(s);
+            b->SetTransform(p, a);
+            b2AABB box;
+            if (moved && boundsOf(s.fixtures, box)) wakeAround(box);
         }
         dirtyStatics_.clear();
     }
@@ -649,11 +690,16 @@ b2Vec2 withoutPushInto(const Supports& s, b2Vec2 v) {
 void PhysicsWorld::step(float dt) {
     if (!std::isfinite(dt) || dt <= 0) return;
     syncTransforms();
+    begins_.clear();
+    wakeQueued();
+    wakeHeldNeighbours();
     b2Vec2 g = world_->GetGravity();
     for (ObjectId id : moves_) {
         auto* rb = static_cast<RigidBody*>(Object::find(id));
         if (!rb || !rb->state_ || !rb->state_->body) continue;
         BodyState& s = *rb->state_;
+        s.quiet = 0;
+        s.pushedAt = stepCount_ + 1;
         b2Body* b = s.body.get();
         if (s.hasTurn) {
             // The angular velocity that ends the step at the angle, angular damping compensated.
@@ -679,7 +725,10 @@ void PhysicsWorld::step(float dt) {
         b->SetLinearVelocity(v);
     }
     moves_.clear();
-    begins_.clear();
+    wakeApproached(dt);
+    findNewContacts();
+    settling_.insert(settling_.end(), transited_.begin(), transited_.end());
+    transited_.clear();
     bool sweep = markFastBodies(dt) || (continuous_ && sweepEveryStep_);
     world_->SetContinuousPhysics(sweep);
     keepRestingOut_ = sweep && !restingInSweep_;
@@ -695,7 +744,17 @@ void PhysicsWorld::step(float dt) {
     restingOff_.clear();
     for (BodyState* s : forced_) s->forced = false;
     forced_.clear();
+    settleCarried(settling_);
+    warm_.clear();
+    ++stepCount_;
+    checkWatched();
+    wakeQueued();
     writeBack();
+    restStep(dt);
+    stats_.resting = int(frozenCount_);
+    stats_.froze = int(frozeSince_);
+    stats_.woke = int(wokeSince_);
+    frozeSince_ = wokeSince_ = 0;
 }
 
 void PhysicsWorld::writeBack(BodyState& s) {
@@ -747,7 +806,7 @@ void PhysicsWorld::interpolatedPose(const GameObject& obj, float alpha, Vec2& po
 
 void PhysicsWorld::writeBack() {
     if (nestedCount_ == 0) {
-        for (BodyState* s : bodies_) {
+        for (BodyState* s : live_) {
             b2Body* b = s->body.get();
             if (b->GetType() == b2_staticBody) continue;
             bool awake = b->IsAwake();
@@ -766,6 +825,7 @@ void PhysicsWorld::writeBack() {
         order_dirty_ = false;
     }
     for (BodyState* s : writeOrder_) {
+        if (s->frozen) continue;
         b2Body* b = s->body.get();
         bool awake = b->IsAwake();
         if (b->GetType() == b2_staticBody) {

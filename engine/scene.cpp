@@ -156,6 +156,9 @@ void Scene::frame(float unscaledDt) {
         times_.sweptSteps += info.swept;
         times_.fastBodies += info.fastBodies;
         times_.restingSkipped += info.restingSkipped;
+        times_.froze += info.froze;
+        times_.woke += info.woke;
+        times_.resting = info.resting;
     }
     times_.steps += steps;
     ++times_.frames;

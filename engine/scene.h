@@ -50,6 +50,8 @@ struct FrameTimes {
     long frames = 0, steps = 0, sweptSteps = 0;
     long fastBodies = 0;       // bodies swept, summed over steps
     long restingSkipped = 0;   // touching contacts kept out of the sweep, summed over steps
+    long froze = 0, woke = 0;  // bodies that came to rest and woke, summed over steps
+    int resting = 0;           // bodies at rest after the last step
 };
 
 class Scene {

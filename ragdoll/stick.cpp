@@ -153,8 +153,15 @@ void stick::cry() {
     voice->playClip(d->stickDead[size_t(random().range(0, 2))]);
 }
 
+void stick::wakeParts() {
+    for (const eng::Ref<eng::Collider>& c : childrens)
+        if (eng::Collider* col = c.get())
+            if (eng::RigidBody* body = col->attachedRigidbody()) body->wakeUp();
+}
+
 void stick::minusHealth(int minus) {
     health -= minus;
+    wakeParts();
     if (eng::GameObject* bar = healthBar.get()) {
         eng::Vec2 s = bar->localScale();
         bar->setLocalScale({s.x + float(minus) / -kBarLossPerPoint, s.y});
@@ -183,6 +190,7 @@ eng::Routine stick::WaitAndCanMinus(float waitTime) {
 
 void stick::addHealth(int addHealth) {
     health += addHealth;
+    wakeParts();
     if (health >= kFullHealth) health = kFullHealth;
     if (eng::GameObject* bar = healthBar.get())
         bar->setLocalScale({float(health) * kBarWidthPerPoint, bar->localScale().y});

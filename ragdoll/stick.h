@@ -88,6 +88,8 @@ public:
 
 private:
     void fillChildrens();
+    // A figure whose health changes wakes as a whole, if it lay at rest.
+    void wakeParts();
     // Keeps the bar over the head and any hat on it, and lets a full bar fade away.
     void placeHealthBar(float dt);
 

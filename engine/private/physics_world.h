@@ -62,6 +62,24 @@ struct BodyState {
     b2Vec2 force{0, 0};
     float torque = 0;
     bool forced = false;
+    // Rest (physics_rest.cpp): a body whose whole group (the bodies joined to it) has stayed put
+    // for a while is frozen in place as a static body until something wakes the group.
+    bool frozen = false;
+    bool wakeQueued = false;  // noted inside a Box2D call, woken after it
+    bool calmed = false;      // a limb still swinging from a group lying still, damped hard
+    bool transited = false;   // frozen or woken since the last step began
+    int quiet = 0;            // steps it has stayed near restP / restA
+    b2Vec2 restP{0, 0};
+    float restA = 0;
+    uint32_t seen = 0;            // group walk stamp
+    size_t liveIndex = SIZE_MAX;  // in PhysicsWorld::live_ while not frozen
+    uint64_t watchedUntil = 0;
+    uint64_t pushedAt = 0;  // step it was last moved or pushed by code
+    // Its group's forces or joints were changed by code: it does not rest before this step
+    // unless it has moved on from changedP first (a figure let go of by its motors may stand
+    // balanced for a moment before it falls).
+    uint64_t settleBy = 0;
+    b2Vec2 changedP{0, 0};
 };
 
 struct ColliderState {
@@ -90,6 +108,10 @@ struct ColliderState {
     uint8_t listens = 0;
     uint64_t listensAt = ~0ull;
     int stayIndex = -1;  // in PhysicsWorld::stayListeners_, -1 when not listed
+    // Colliders it touched when Box2D forgot their contact because one side came to rest or
+    // woke (ids, some stale: PhysicsWorld::carried_ says which still hold).
+    std::vector<ObjectId> carriedWith;
+    size_t carriedLive = 0;
 };
 
 struct JointState {
@@ -114,6 +136,7 @@ public:
         sweepEveryStep_ = everyStep;
         restingInSweep_ = restingInSweep;
     }
+    void setRest(bool on) override;
     void ignoreCollision(Collider& a, Collider& b, bool ignore) override;
     bool isIgnoring(const Collider& a, const Collider& b) const override;
     std::vector<Collider*> overlapCircle(Vec2 center, float radius) const override;
@@ -134,6 +157,8 @@ public:
     void colliderDestroyed(Collider& c);
     void rebuild(Collider& c);
     void applyMass(BodyState& s);
+    // The mass data applyMass gives a dynamic body.
+    b2MassData massOf(const BodyState& s) const;
     void queueMove(RigidBody& rb, Vec2 target, float maxSpeed);
     void queueTurn(RigidBody& rb, float radians);
     void jointLive(Component& j, std::unique_ptr<JointState>& state, bool live);
@@ -148,6 +173,11 @@ public:
     void flush() const { const_cast<PhysicsWorld*>(this)->syncTransforms(); }
     b2World& b2() { return *world_; }
     void noteForce(BodyState& s, b2Vec2 f, float torque);
+    // Wakes the body's group if it is at rest (code is about to change something of it).
+    void wake(BodyState& s);
+    // Code changed what holds or moves the body (a joint, a motor, its mass, shapes or type):
+    // its group wakes and does not rest until it has had time to show what it does now.
+    void changed(BodyState& s);
     const PhysicsStepInfo& lastStep() const override { return stats_; }
     void exportWorld(std::ostream& out) const override;
 
@@ -197,12 +227,47 @@ private:
     uint8_t listensOf(ColliderState& s);
     void learnQuiet(Behaviour& b);
     void EndContact(b2Contact* contact) override;
+    void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     bool markFastBodies(float dt);
     void measure(BodyState& s);
     void resolvePoints(Contact& e);
     void deliverSide(Contact& e, bool stay, bool sideA);
     b2Body* ground();
+
+    // Rest (physics_rest.cpp).
+    void addLive(BodyState& s);
+    void removeLive(BodyState& s);
+    void restStep(float dt);
+    bool mayRest(BodyState& s);
+    void calm(BodyState& s, bool on);
+    void noteBegun(b2Contact* contact);
+    void groupOf(BodyState& s, std::vector<BodyState*>& out);
+    void freeze(const std::vector<BodyState*>& group);
+    void unfreeze(BodyState& s);
+    void noteTransit(BodyState& s);
+    void carry(b2Body& b);
+    void addCarried(ColliderState& a, ColliderState& b);
+    bool resumeCarried(ColliderState& a, ColliderState& b);
+    void dropCarried(ColliderState& a, ObjectId partner);
+    void compactCarried(ColliderState& s);
+    void forgetCarried(ColliderState& s);
+    static ColliderState* colliderById(ObjectId id);
+    void settleCarried(std::vector<BodyState*>& bodies);
+    void wakeTouching(ColliderState& s);
+    void wakeAround(const b2AABB& box);
+    void wakeApproached(float dt);
+    void wakeHeldNeighbours();
+    void queueWake(BodyState& s);
+    void wakeQueued();
+    void noteEnded(b2Contact* contact);
+    void leaving(BodyState& s);
+    bool boundsOf(const std::vector<b2Fixture*>& fixtures, b2AABB& out) const;
+    bool boundsOf(b2Body& b, b2AABB& out) const;
+    void findNewContacts();
+    void watchSupport(BodyState& s);
+    bool supportedBelow(BodyState& s);
+    void checkWatched();
 
 
     Scene& scene_;
@@ -254,7 +319,49 @@ private:
     std::vector<BodyState*> forced_;          // bodies with a force for the coming step
     std::vector<b2Body*> fastScratch_;        // bodies swept this step
     PhysicsStepInfo stats_;
+
+    // Rest.
+    bool rest_ = true;
+    std::vector<BodyState*> live_;  // every body not at rest
+    size_t frozenCount_ = 0;
+    size_t frozeSince_ = 0, wokeSince_ = 0;  // since the last step ended
+    bool inTransit_ = false;       // Box2D is forgetting contacts because a body froze or woke
+    bool contactsStale_ = false;   // pairs to be found again before the next step
+    uint32_t restStamp_ = 0;
+    std::vector<BodyState*> wakeQueue_;
+    std::vector<BodyState*> transited_, settling_;  // frozen or woken before the coming step / the last
+    std::unordered_set<std::pair<ObjectId, ObjectId>, PairHash> carried_;
+    std::vector<BodyState*> restCandidates_, groupScratch_, wakeScratch_, restGroup_, swinging_, knocked_;
+    std::vector<BodyState*> watched_;
+    // Impulses of contacts Box2D forgets at a rest change, given back when it makes them again,
+    // so the solver starts where it was and nothing sags or jumps.
+    struct Warm {
+        int count = 0;
+        b2ContactID ids[b2_maxManifoldPoints];
+        float normal[b2_maxManifoldPoints], tangent[b2_maxManifoldPoints];
+    };
+    struct FixturePairHash {
+        size_t operator()(const std::pair<const b2Fixture*, const b2Fixture*>& p) const {
+            return std::hash<const void*>()(p.first) * 0x9E3779B97F4A7C15ull ^ std::hash<const void*>()(p.second);
+        }
+    };
+    std::unordered_map<std::pair<const b2Fixture*, const b2Fixture*>, Warm, FixturePairHash> warm_;
+    uint64_t stepCount_ = 0;
 };
+
+inline std::pair<ObjectId, ObjectId> idPair(ObjectId a, ObjectId b) { return a < b ? std::pair{a, b} : std::pair{b, a}; }
+inline BodyState* bodyStateOf(const b2Body* b) {
+    return reinterpret_cast<BodyState*>(const_cast<b2Body*>(b)->GetUserData().pointer);
+}
+inline ColliderState* colliderStateOf(const b2Fixture* f) {
+    return reinterpret_cast<ColliderState*>(const_cast<b2Fixture*>(f)->GetUserData().pointer);
+}
+// A body of ours held at rest (a static body of Box2D's with a body state).
+inline bool isFrozen(const b2Body* b) {
+    if (b->GetType() != b2_staticBody) return false;
+    const BodyState* s = bodyStateOf(b);
+    return s && s->frozen;
+}
 
 inline PhysicsWorld& physicsOf(const Component& c) { return static_cast<PhysicsWorld&>(c.scene().physics()); }
 

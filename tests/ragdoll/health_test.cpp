@@ -100,6 +100,28 @@ TEST(Collapse, SwitchesOffTheMotorsAndFreesTheLegs) {
     EXPECT_EQ(s.mixer().count("cry1") + s.mixer().count("cry2"), 0u);  // callers cry, not the collapse
 }
 
+// A figure lying still rests (its bodies cost the solver nothing); a blow to its health, or
+// food, wakes every part of it.
+TEST(Collapse, ARestingFigureWakesWholeWhenItsHealthChanges) {
+    Scenario s;
+    eng::GameObject* r = landed(s, "Stick2");
+    game::stick& st = stickOf(r);
+    st.stayOff();
+    s.stepSeconds(12);
+    auto awakeParts = [&] {
+        int n = 0;
+        for (size_t i = 0; i < 11; ++i) n += st.part(i)->get<eng::RigidBody>()->isAwake();
+        return n;
+    };
+    ASSERT_EQ(awakeParts(), 0) << "lying still, it rests";
+    st.minusHealth(1);
+    EXPECT_EQ(awakeParts(), 11);
+    s.stepSeconds(12);
+    ASSERT_EQ(awakeParts(), 0);
+    st.addHealth(1);
+    EXPECT_EQ(awakeParts(), 11);
+}
+
 TEST(Dying, FourTicksOfTwoAndThenItEnds) {
     Scenario s;
     eng::GameObject* r = s.spawn("Stick", {0, 1.5f});
