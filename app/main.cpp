@@ -14,6 +14,7 @@
 #include "app/script_head.h"
 #include "app/say.h"
 #include "app/script_file.h"
+#include "content/catalogue_check.h"
 #include "content/scenes.h"
 #include "engine/file_io.h"
 #include "engine/game.h"
@@ -58,6 +59,12 @@ int main(int argc, char** argv) {
     if (options->version) {
         std::fputs(app::versionText(), stdout);
         return 0;
+    }
+    // A thing whose row lacks what its behaviour needs would crash, fall silent or do nothing
+    // in play: the game does not start, and says which thing lacks what.
+    if (auto problems = content::catalogueProblems(); !problems.empty()) {
+        for (const std::string& p : problems) app::say("the catalogue: " + p);
+        return 1;
     }
     if (!options->script.empty()) {
         auto text = app::readScriptFile(options->script, &why);

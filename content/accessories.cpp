@@ -28,9 +28,10 @@ ItemRow hat(std::string_view name, int look, const char* title, const char* desc
     return r;
 }
 
-ItemRow food(const char* name, char32_t glyph, int addHealth, const char* title, const char* description) {
-    ItemRow r = itemRow(name, title, description, kPage, kFoodMass, ColliderSpec::circle(kFoodSize * 0.42f),
-                        emojiThing(name, glyph, kFoodSize));
+// Food that gives back `addHealth`.
+ItemRow food(const char* name, char32_t glyph, int addHealth, const char* title) {
+    ItemRow r = itemRow(name, title, describe("A standing ragdoll eats it: +{} health.", {double(addHealth)}), kPage,
+                        kFoodMass, ColliderSpec::circle(kFoodSize * 0.42f), emojiThing(name, glyph, kFoodSize));
     r.behaviour = [addHealth](eng::GameObject& root) { root.add<game::Hrana>().addHealth = addHealth; };
     return r;
 }
@@ -43,9 +44,9 @@ std::vector<ItemRow> rows() {
             {{-0.17f, -0.01f}, {0.17f, -0.01f}, {0.05f, 0.47f}, {-0.05f, 0.47f}}),
         hat(names::kAnonHat, kAnonMaskLook, "Mask", "Drag onto a ragdoll to cover its face.",
             {{-0.2f, -0.2f}, {0, -0.25f}, {0.2f, -0.2f}, {0.2f, 0.2f}, {0, 0.25f}, {-0.2f, 0.2f}}),
-        food("apple", U'\U0001F34E', 2, "Apple", "A standing ragdoll eats it: +2 health."),
-        food("pizza", U'\U0001F355', 3, "Pizza", "A standing ragdoll eats it: +3 health."),
-        food("burger", U'\U0001F354', 5, "Burger", "A standing ragdoll eats it: +5 health."),
+        food("apple", U'\U0001F34E', 2, "Apple"),
+        food("pizza", U'\U0001F355', 3, "Pizza"),
+        food("burger", U'\U0001F354', 5, "Burger"),
     };
 }
 

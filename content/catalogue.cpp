@@ -16,14 +16,22 @@ std::vector<Family> families() {
     };
 }
 
-std::vector<CatalogueEntry> catalogue() {
-    std::vector<CatalogueEntry> all;
-    for (Family& f : families())
-        for (CatalogueEntry& e : f.entries) all.push_back(std::move(e));
-    std::stable_sort(all.begin(), all.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
+std::vector<CatalogueEntry> catalogue(const std::vector<Family>& all) {
+    std::vector<CatalogueEntry> out;
+    for (const Family& f : all)
+        for (const CatalogueEntry& e : f.entries) out.push_back(e);
+    std::stable_sort(out.begin(), out.end(), [](const CatalogueEntry& a, const CatalogueEntry& b) {
         return a.page < b.page;
     });
-    return all;
+    return out;
+}
+
+std::vector<game::BulletDamage> bulletDamages(const std::vector<Family>& all) {
+    std::vector<game::BulletDamage> out;
+    for (const Family& f : all)
+        for (const ItemRow& row : f.rows)
+            if (row.bulletDamage) out.push_back({row.name, *row.bulletDamage});
+    return out;
 }
 
 }  // namespace content

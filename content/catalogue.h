@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "content/item_row.h"
+#include "world/display.h"
 #include "engine/render.h"
 #include "engine/template.h"
 
@@ -23,6 +25,9 @@ struct Family {
     std::vector<CatalogueEntry> entries;
     // Templates the scene needs that no slot offers (blood, zombie looks, effects).
     std::vector<eng::TemplatePtr> templates;
+    // The item rows the family was made from (none for the ragdolls, which have looks), so
+    // the start-up check can walk every one.
+    std::vector<ItemRow> rows;
 };
 
 Family ragdolls();     // content/ragdolls.cpp: the four ragdolls, zombie looks, blood
@@ -35,7 +40,10 @@ Family extras();       // content/test_things.cpp: a crate and a ball, after the
 
 // Every family, in the order their entries appear on a page.
 std::vector<Family> families();
-// Every entry, by page, each page in family and row order.
-std::vector<CatalogueEntry> catalogue();
+// Every entry of these families (the game's own by default), by page, each page in family and
+// row order.
+std::vector<CatalogueEntry> catalogue(const std::vector<Family>& all = families());
+// What each firing thing's bullet does, from every row of these families that says it.
+std::vector<game::BulletDamage> bulletDamages(const std::vector<Family>& all = families());
 
 }  // namespace content

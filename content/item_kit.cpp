@@ -1,5 +1,6 @@
 #include "content/item_kit.h"
 
+#include <cstdio>
 #include <memory>
 
 #include "content/sounds.h"
@@ -85,12 +86,29 @@ eng::TemplatePtr itemTemplate(const ItemRow& row) {
         r.sprite = row.sprite;
         r.sortingOrder = row.sortingOrder;
         if (!row.sound.empty()) root.add<eng::AudioSource>().clip = sound(row.sound);
-        if (row.behaviour) row.behaviour(root);
+        if (row.behaviour) row.behaviour(root, row);
     }});
+}
+
+std::string describe(std::string_view text, std::initializer_list<double> numbers) {
+    std::string out;
+    auto next = numbers.begin();
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, "{}") == 0 && next != numbers.end()) {
+            char buf[32];
+            std::snprintf(buf, sizeof buf, "%g", *next++);
+            out += buf;
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
 }
 
 Family itemFamily(const std::vector<ItemRow>& rows) {
     Family f;
+    f.rows = rows;
     for (const ItemRow& row : rows) {
         eng::TemplatePtr t = itemTemplate(row);
         if (row.page >= 1 && row.page <= 3)

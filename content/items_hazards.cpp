@@ -194,7 +194,7 @@ void cauldronInside(eng::GameObject& root) {
     root.add<game::Kazan>();
 }
 
-ItemRow row(std::string_view name, const char* title, const char* description, float mass, ColliderSpec collider,
+ItemRow row(std::string_view name, const char* title, std::string_view description, float mass, ColliderSpec collider,
             eng::SpritePtr sprite) {
     return itemRow(name, title, description, kPage, mass, std::move(collider), std::move(sprite));
 }
@@ -222,22 +222,24 @@ std::vector<ItemRow> rows() {
     kazan.sound = "cauldron";
     kazan.behaviour = cauldronInside;
 
-    ItemRow sveca = row(names::kSveca, "Candle", "Burns a standing ragdoll resting on it: -1 every half second.",
+    constexpr int kCandleBurn = 1, kFireBurn = 2;
+    ItemRow sveca = row(names::kSveca, "Candle",
+                        describe("Burns a standing ragdoll resting on it: -{} every half second.", {kCandleBurn}),
                         0.5f, ColliderSpec::box({0.24f, 0.78f}), candleSprite());
     sveca.collider.offset = {0, 0.02f};
     const Vec2 wick{0.01f, 0.24f};
     sveca.behaviour = [wick](eng::GameObject& root) {
-        root.add<game::Sveca>();
+        root.add<game::Sveca>().burnDamage = kCandleBurn;
         addFlame(root, wick, candleFlames());
     };
     sveca.icon = withFlame(sveca.sprite, candleFlames().front(), wick);
 
-    ItemRow vatra = row(names::kVatra, "Fire", "Burns a standing ragdoll in it: -2 every half second.", 3,
-                        ColliderSpec::box({1.1f, 0.7f}), logsSprite());
+    ItemRow vatra = row(names::kVatra, "Fire", describe("Burns a standing ragdoll in it: -{} every half second.", {kFireBurn}),
+                        3, ColliderSpec::box({1.1f, 0.7f}), logsSprite());
     vatra.collider.offset = {0, 0.05f};
     const Vec2 hearth{0, -0.12f};
     vatra.behaviour = [hearth](eng::GameObject& root) {
-        root.add<game::Vatra>();
+        root.add<game::Vatra>().burnDamage = kFireBurn;
         addFlame(root, hearth, fireFlames());
     };
     vatra.icon = withFlame(vatra.sprite, fireFlames().front(), hearth);

@@ -6,6 +6,7 @@
 
 #include "content/catalogue.h"
 #include "content/item_kit.h"
+#include "content/weapon_rows.h"
 #include "content/sounds.h"
 #include "content/sprite_kit.h"
 #include "content/weapon_sprites.h"
@@ -21,13 +22,30 @@
 #include "items/puska.h"
 #include "items/spric.h"
 #include "items/struja.h"
+#include "ragdoll/stick.h"
 #include "world/names.h"
 
 namespace content {
 
-namespace {
-
 namespace names = game::names;
+
+ColliderSpec boxAround(const eng::SpritePtr& sprite) {
+    if (!sprite) return ColliderSpec::box({1, 1});
+    eng::Rect b = sprite->bounds();
+    ColliderSpec c = ColliderSpec::box({b.w, b.h});
+    c.offset = b.center();
+    return c;
+}
+
+void heldWeapon(eng::GameObject& root, const ItemRow& row) {
+    auto& p = root.add<game::puska>();
+    auto& store = root.scene().templates();
+    if (!row.bullet.empty()) p.metak = store.find(row.bullet);
+    if (row.strike) p.strike = *row.strike;
+    if (p.strike.effect == game::Strike::Effect::Shock) p.strujaEffect = store.find(std::string(names::kStruja));
+}
+
+namespace {
 
 constexpr int kWeaponPage = 2, kSyringePage = 3, kBookPage = 1;
 constexpr int kHeldOrder = 9;  // over the ragdoll's near hand
@@ -35,47 +53,61 @@ constexpr int kLightOrder = 8;
 constexpr int kEffectOrder = 20;
 constexpr float kBalloonLift = -0.35f;  // a gravity scale that lets it rise slowly
 
-// A box around a sprite: the collider of the melee items.
-ColliderSpec boxAround(const eng::SpritePtr& sprite) {
-    eng::Rect b = sprite->bounds();
-    ColliderSpec c = ColliderSpec::box({b.w, b.h});
-    c.offset = b.center();
-    return c;
-}
-
-// The weapon the finger holds; it fires `bullet` (empty: nothing).
-ItemRow weapon(std::string_view name, std::string_view tag, const char* title, const char* description, float mass,
-               eng::SpritePtr sprite, ColliderSpec collider, const char* sound, std::string_view bullet = {}) {
+// The weapon the finger holds.
+ItemRow weapon(std::string_view name, std::string_view tag, std::string_view title, std::string_view description,
+               float mass, eng::SpritePtr sprite, ColliderSpec collider, const char* sound) {
     ItemRow r = itemRow(name, title, description, kWeaponPage, mass, std::move(collider), std::move(sprite));
     r.tag = tag;
     r.sound = sound;
     r.sortingOrder = kHeldOrder;
-    r.behaviour = [bullet = std::string(bullet), shocker = name == names::kSoker1](eng::GameObject& root) {
-        auto& p = root.add<game::puska>();
-        auto& store = root.scene().templates();
-        if (!bullet.empty()) p.metak = store.find(bullet);
-        if (shocker) p.strujaEffect = store.find(std::string(names::kStruja));
-    };
+    r.behaviour = heldWeapon;
     return r;
 }
 
-ItemRow gun(int n, const char* title, const char* description, float mass, const char* sound) {
-    return weapon(names::kPuska[size_t(n - 1)], names::kTagGun, title, description, mass, looseGunSprite(n),
-                  ColliderSpec::polygon(looseGunOutline(n)), sound, names::kMetak);
+// A weapon that fires `bullet`, doing `damage` to a standing ragdoll it hits.
+ItemRow firing(ItemRow r, std::string_view bullet, int damage) {
+    r.bullet = bullet;
+    r.bulletDamage = damage;
+    return r;
 }
 
-ItemRow melee(std::string_view name, std::string_view tag, const char* title, const char* description, float mass,
-              const char* sound) {
+// Gun n: `damage` a shot.
+ItemRow gun(int n, const char* title, int damage, float mass, const char* sound) {
+    std::string says =
+        describe("Held, it aims and fires: {} damage a shot. Drag it onto a ragdoll to arm it.", {double(damage)});
+    return firing(weapon(names::kPuska[size_t(n - 1)], names::kTagGun, title, says, mass, looseGunSprite(n),
+                         ColliderSpec::polygon(looseGunOutline(n)), sound),
+                  names::kMetak, damage);
+}
+
+// A tank: fires `bullet`; `description` has a {} for its damage when it does any.
+ItemRow tank(std::string_view name, int look, const char* title, const char* description, const char* sound,
+             std::string_view bullet, int damage) {
+    return firing(weapon(name, {}, title, describe(description, {double(damage)}), 3, tankSprite(look),
+                         ColliderSpec::polygon(tankOutline()), sound),
+                  bullet, damage);
+}
+
+// A melee weapon with this strike.
+ItemRow melee(std::string_view name, std::string_view tag, std::string_view title, std::string_view description,
+              game::Strike strike, float mass, const char* sound) {
     eng::SpritePtr s = meleeSprite(name);
-    return weapon(name, tag, title, description, mass, s, boxAround(s), sound);
+    ItemRow r = weapon(name, tag, title, description, mass, s, boxAround(s), sound);
+    r.strike = strike;
+    return r;
+}
+
+// A blade or a blunt thing: `damage` points a strike.
+ItemRow blade(std::string_view name, const char* title, int damage, float mass, const char* sound) {
+    return melee(name, names::kTagKnife, title, describe("Swing it into a ragdoll: {} damage.", {double(damage)}),
+                 game::Strike::damaging(damage), mass, sound);
 }
 
 // A light: never fires, never hurts, and shines ahead of it.
 ItemRow light(std::string_view name, const char* title, const char* description, eng::SpritePtr beam) {
-    ItemRow r = melee(name, names::kTagKnife, title, description, 0.5f, "");
-    auto held = r.behaviour;
-    r.behaviour = [held, beam](eng::GameObject& root) {
-        held(root);
+    ItemRow r = melee(name, names::kTagKnife, title, description, {game::Strike::Effect::Harmless}, 0.5f, "");
+    r.behaviour = [beam](eng::GameObject& root, const ItemRow& row) {
+        heldWeapon(root, row);
         eng::GameObject& glow = root.scene().create("light", &root);
         auto& sr = glow.add<eng::SpriteRenderer>();
         sr.sprite = beam;
@@ -84,7 +116,7 @@ ItemRow light(std::string_view name, const char* title, const char* description,
     return r;
 }
 
-ItemRow syringe(int kind, std::string_view name, const char* title, const char* description) {
+ItemRow syringe(int kind, std::string_view name, const char* title, std::string_view description) {
     eng::SpritePtr look = syringeSprite(kind);
     ItemRow r = itemRow(name, title, description, kSyringePage, 0.3f, boxAround(look), look);
     r.sound = "inject";
@@ -118,12 +150,14 @@ ItemRow shot(std::string_view name, float mass, eng::SpritePtr sprite, eng::Vec2
 }
 
 std::vector<ItemRow> rows() {
-    const char* k4 = "Held, it aims and fires: 4 damage a shot. Drag it onto a ragdoll to arm it.";
-    const char* k3 = "Held, it aims and fires: 3 damage a shot. Drag it onto a ragdoll to arm it.";
+    using Effect = game::Strike::Effect;
+    constexpr int kArrowDamage = 10;
+    constexpr float kArrowLife = 5;
     ItemRow arrow;
     arrow.name = names::kStrela;
     arrow.title = "Arrow";
-    arrow.description = "Flies at the nearest ragdoll: 10 damage, once. Gone after 5 s.";
+    arrow.description = describe("Flies at the nearest ragdoll: {} damage, once. Gone after {} s.",
+                                 {double(kArrowDamage), double(kArrowLife)});
     arrow.page = kSyringePage;
     arrow.mass = 0.5f;
     arrow.sprite = strelaSprite();
@@ -131,7 +165,9 @@ std::vector<ItemRow> rows() {
     arrow.sound = "thunk";
     arrow.sortingOrder = kHeldOrder;
     arrow.behaviour = [](eng::GameObject& root) {
-        root.add<game::Strela>();
+        auto& a = root.add<game::Strela>();
+        a.damage = kArrowDamage;
+        a.lifetime = kArrowLife;
         root.get<eng::RigidBody>()->setBullet(true);
     };
 
@@ -172,37 +208,39 @@ std::vector<ItemRow> rows() {
     };
 
     return {
-        gun(1, "Pistol", k4, 0.6f, "gunshot"),
-        gun(2, "Revolver", k4, 0.7f, "gunshot"),
-        gun(3, "SMG", k4, 0.9f, "gunshot"),
-        gun(4, "Shotgun", k3, 1.2f, "shotgun"),
-        gun(5, "Hunting rifle", k3, 1.2f, "rifle"),
-        gun(6, "Assault rifle", k4, 1.1f, "rifle"),
-        gun(7, "Sniper rifle", k4, 1.4f, "rifle"),
-        gun(8, "Double barrel", k3, 1.3f, "shotgun"),
-        gun(9, "Minigun", k4, 1.8f, "rifle"),
-        weapon(names::kTenk1, {}, "Rocket launcher", "Held, it aims and fires rockets that knock ragdolls about.", 3,
-               tankSprite(1), ColliderSpec::polygon(tankOutline()), "rocket", names::kRocket),
-        weapon(names::kTenk2, {}, "Machine-gun tank", "Held, it aims and fires shells: 10 damage a shot.", 3,
-               tankSprite(2), ColliderSpec::polygon(tankOutline()), "tankshot", names::kShell),
-        weapon(names::kTenk3, {}, "Tank", "Held, it aims and fires shells: 10 damage a shot.", 3, tankSprite(3),
-               ColliderSpec::polygon(tankOutline()), "tankshot", names::kShell),
-        melee(names::kNoz1, names::kTagKnife, "Knife", "Swing it into a ragdoll: 4 damage.", 0.4f, "stab"),
-        melee(names::kNoz2, names::kTagKnife, "Cleaver", "Swing it into a ragdoll: 4 damage.", 0.6f, "stab"),
-        melee(names::kAsov, names::kTagKnife, "Shovel", "Swing it into a ragdoll: 4 damage.", 1.2f, "thud"),
-        melee(names::kMac1, names::kTagKnife, "Sword", "Swing it into a ragdoll: 4 damage.", 0.9f, "slash"),
-        melee(names::kBaklja1, names::kTagKnife, "Torch", "Swing it into a ragdoll: 4 damage.", 0.6f, "sizzle"),
-        melee(names::kVenac, names::kTagKnife, "Wreath", "Swing it into a ragdoll: 3 damage.", 0.5f, "thud"),
-        melee(names::kStap, names::kTagKnife, "Cane", "Swing it into a ragdoll: 3 damage.", 0.6f, "thud"),
-        melee(names::kMetla, names::kTagKnife, "Broom", "Swing it into a ragdoll: 3 damage.", 0.7f, "thud"),
-        melee(names::kLenjir1, names::kTagKnife, "Ruler", "Swing it into a ragdoll: 3 damage.", 0.3f, "thud"),
-        melee(names::kVila, names::kTagKnife, "Pitchfork", "Swing it into a ragdoll: 5 damage.", 1.1f, "stab"),
-        melee(names::kKosa, names::kTagKnife, "Scythe", "Swing it into a ragdoll: 5 damage.", 1.2f, "slash"),
-        melee(names::kMac, names::kTagKnife, "Mace", "Swing it into a ragdoll: 5 damage.", 1.4f, "thud"),
-        melee(names::kLollipop, names::kTagKnife, "Lollipop", "Swing it into a ragdoll: 2 damage.", 0.3f, "thud"),
-        melee(names::kStar, names::kTagKnife, "Shuriken", "Swing it into a ragdoll: 2 damage.", 0.3f, "stab"),
-        melee(names::kSoker1, names::kTagShocker, "Shocker", "Touch a standing ragdoll to knock it out.", 0.6f, "zap"),
-        melee(names::kBusilica1, names::kTagDrill, "Drill", "Touch a ragdoll to take it apart.", 1.0f, "drill"),
+        gun(1, "Pistol", 4, 0.6f, "gunshot"),
+        gun(2, "Revolver", 4, 0.7f, "gunshot"),
+        gun(3, "SMG", 4, 0.9f, "gunshot"),
+        gun(4, "Shotgun", 3, 1.2f, "shotgun"),
+        gun(5, "Hunting rifle", 3, 1.2f, "rifle"),
+        gun(6, "Assault rifle", 4, 1.1f, "rifle"),
+        gun(7, "Sniper rifle", 4, 1.4f, "rifle"),
+        gun(8, "Double barrel", 3, 1.3f, "shotgun"),
+        gun(9, "Minigun", 4, 1.8f, "rifle"),
+        tank(names::kTenk1, 1, "Rocket launcher", "Held, it aims and fires rockets that knock ragdolls about.", "rocket",
+             names::kRocket, 0),
+        tank(names::kTenk2, 2, "Machine-gun tank", "Held, it aims and fires shells: {} damage a shot.", "tankshot",
+             names::kShell, 10),
+        tank(names::kTenk3, 3, "Tank", "Held, it aims and fires shells: {} damage a shot.", "tankshot", names::kShell,
+             10),
+        blade(names::kNoz1, "Knife", 4, 0.4f, "stab"),
+        blade(names::kNoz2, "Cleaver", 4, 0.6f, "stab"),
+        blade(names::kAsov, "Shovel", 4, 1.2f, "thud"),
+        blade(names::kMac1, "Sword", 4, 0.9f, "slash"),
+        blade(names::kBaklja1, "Torch", 4, 0.6f, "sizzle"),
+        blade(names::kVenac, "Wreath", 3, 0.5f, "thud"),
+        blade(names::kStap, "Cane", 3, 0.6f, "thud"),
+        blade(names::kMetla, "Broom", 3, 0.7f, "thud"),
+        blade(names::kLenjir1, "Ruler", 3, 0.3f, "thud"),
+        blade(names::kVila, "Pitchfork", 5, 1.1f, "stab"),
+        blade(names::kKosa, "Scythe", 5, 1.2f, "slash"),
+        blade(names::kMac, "Mace", 5, 1.4f, "thud"),
+        blade(names::kLollipop, "Lollipop", 2, 0.3f, "thud"),
+        blade(names::kStar, "Shuriken", 2, 0.3f, "stab"),
+        melee(names::kSoker1, names::kTagShocker, "Shocker", "Touch a standing ragdoll to knock it out.",
+              {Effect::Shock}, 0.6f, "zap"),
+        melee(names::kBusilica1, names::kTagDrill, "Drill", "Touch a ragdoll to take it apart.", {Effect::Drill}, 1.0f,
+              "drill"),
         light(names::kHandLamp, "Hand lamp", "Held, it shines at the nearest ragdoll.", lampBeamSprite()),
         light(names::kLaser, "Laser", "Held, its beam points at the nearest ragdoll.", laserBeamSprite()),
         syringe(1, names::kSpric1, "Sleep syringe", "Inject a standing ragdoll to make it collapse."),
@@ -211,7 +249,8 @@ std::vector<ItemRow> rows() {
         syringe(4, names::kSpric4, "Yellow zombie", "Turns a ragdoll into a zombie: the yellow look."),
         syringe(5, names::kSpric5, "Violet zombie", "Turns a ragdoll into a zombie: the violet look."),
         syringe(6, names::kSpric6, "Tear syringe", "Inject a ragdoll to tear it apart."),
-        syringe(7, names::kSpric7, "Slow death", "A standing ragdoll slowly loses 8 health."),
+        syringe(7, names::kSpric7, "Slow death",
+                describe("A standing ragdoll slowly loses {} health.", {double(game::stick::kSlowDeathLoss)})),
         arrow,
         wand,
         book,

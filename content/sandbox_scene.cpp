@@ -73,8 +73,8 @@ void buildWorld(eng::Scene& scene, game::display& disp) {
     }
 }
 
-void addFamilies(eng::Scene& scene) {
-    for (const Family& f : families()) {
+void addFamilies(eng::Scene& scene, const std::vector<Family>& things) {
+    for (const Family& f : things) {
         for (const CatalogueEntry& e : f.entries)
             if (e.thing) scene.templates().add(e.thing);
         for (const eng::TemplatePtr& t : f.templates)
@@ -82,7 +82,7 @@ void addFamilies(eng::Scene& scene) {
     }
 }
 
-void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& source) {
+void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& source, const std::vector<Family>& things) {
     auto& store = scene.templates();
     auto find = [&](std::string_view name) { return store.find(std::string(name)); };
     disp.krvObject = find(names::kBlood);
@@ -97,13 +97,14 @@ void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& sourc
     disp.audioSource = source;
     disp.lineMaterial = std::make_shared<eng::Material>(eng::Material{"rope", eng::Color::white()});
     disp.magnetOn = {emojiSprite(U'\U0001F4F1'), emojiSprite(U'\u2744')};
+    disp.bulletDamages = bulletDamages(things);
 }
 
 }  // namespace
 
-void buildSandboxScene(eng::Scene& scene) {
+void buildSandboxScene(eng::Scene& scene, const std::vector<Family>& things) {
     eng::registerSortingLayer(std::string(game::names::kLayerUi), game::names::kLayerUiValue);
-    addFamilies(scene);
+    addFamilies(scene, things);
 
     eng::GameObject& cameraObject = scene.create("Main Camera");
     cameraObject.setPosition(kCameraStart);
@@ -118,13 +119,13 @@ void buildSandboxScene(eng::Scene& scene) {
     cameraObject.add<game::edgeMarks>().arrow = edgeMarkSprite();
 
     buildWorld(scene, disp);
-    fillDisplay(scene, disp, source);
+    fillDisplay(scene, disp, source, things);
 
     // The UI measured in dp and laid out from the screen (world/uiLayout.h).
     scene.canvas().dpUnits = true;
     auto& ui = scene.canvasObject().add<game::uiLayout>();
     ui.figureTop = figureTopShare();
-    std::vector<CatalogueEntry> rows = catalogue();
+    std::vector<CatalogueEntry> rows = catalogue(things);
     // A saved scene may hold any thing a slot makes, and nothing else.
     auto& keeper = cameraObject.add<game::sceneKeeper>();
     for (const CatalogueEntry& e : rows)

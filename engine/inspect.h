@@ -88,6 +88,11 @@ void inspectField(Inspector& out, std::string_view name, const std::array<Ref<T>
     for (auto& r : list) objs.push_back(objectOf(r.get()));
     out.field(name, objs);
 }
+// A value that says itself in words (`std::string inspectText() const`) is shown as that text.
+template <class T>
+void inspectField(Inspector& out, std::string_view name, const T& v) requires requires { v.inspectText(); } {
+    out.field(name, v.inspectText());
+}
 // Anything else is not shown.
 template <class T>
 void inspectField(Inspector&, std::string_view, const T&) {}

@@ -14,8 +14,6 @@
 namespace game {
 
 namespace {
-constexpr float kLifetime = 5;
-constexpr int kDamage = 10;
 // Pushed for one physics step: 1000 on a 0.5 kg arrow looses it at 40 m/s.
 constexpr float kLooseForce = 1000;
 constexpr float kTurnSpeed = 1.0f;  // slower than this it tumbles as it likes
@@ -23,7 +21,7 @@ constexpr float kTurnSpeed = 1.0f;  // slower than this it tumbles as it likes
 
 void Strela::RotateAround(eng::Vec2 point, float angle) { gameObject().rotateAround(point, angle); }
 
-void Strela::awake() { scene().destroy(&gameObject(), kLifetime); }
+void Strela::awake() { scene().destroy(&gameObject(), lifetime); }
 
 void Strela::start() {
     if (loosed_) return;
@@ -46,7 +44,7 @@ void Strela::fixedUpdate() {
 
 void Strela::onCollisionEnter(const eng::Collision& collision) {
     flying_ = false;
-    if (strikeOnce(collision, contact, kDamage))
+    if (strikeOnce(collision, contact, damage))
         if (auto* source = gameObject().get<eng::AudioSource>()) source->play();
 }
 

@@ -1,13 +1,12 @@
 #include "items/Sveca.h"
 
+#include "engine/inspect.h"
 #include "items/burn.h"
 
 namespace game {
 
-namespace {
-constexpr int kBurn = 1;
-}  // namespace
+void Sveca::onCollisionStay(const eng::Collision& collision) { burn(collision, burnDamage); }
 
-void Sveca::onCollisionStay(const eng::Collision& collision) { burn(collision, kBurn); }
+ENG_DEFINE_INSPECT(Sveca, SVECA_FIELDS)
 
 }  // namespace game

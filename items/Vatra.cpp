@@ -1,13 +1,12 @@
 #include "items/Vatra.h"
 
+#include "engine/inspect.h"
 #include "items/burn.h"
 
 namespace game {
 
-namespace {
-constexpr int kBurn = 2;
-}  // namespace
+void Vatra::onCollisionStay(const eng::Collision& collision) { burn(collision, burnDamage); }
 
-void Vatra::onCollisionStay(const eng::Collision& collision) { burn(collision, kBurn); }
+ENG_DEFINE_INSPECT(Vatra, VATRA_FIELDS)
 
 }  // namespace game

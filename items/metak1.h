@@ -1,8 +1,7 @@
 // A bullet: lives 1.5 seconds of game time and hurts the first ragdoll part it hits, by how
-// much depending on the name of the weapon that fired it. The hit does not stop it; it flies
+// much depending on the name of the weapon that fired it (its row in the catalogue says). The hit does not stop it; it flies
 // on, bouncing off what it meets, until its time is up.
 #pragma once
-#include <span>
 #include <string_view>
 
 #include "engine/component.h"
@@ -13,12 +12,6 @@
 namespace eng { class GameObject; }
 
 namespace game {
-
-// A row of the bullet table: bullets fired by a copy of `firer` do `damage`.
-struct BulletDamage {
-    std::string_view firer;  // template name
-    int damage;
-};
 
 // father: the weapon that fired it; may be empty or gone.
 #define METAK1_FIELDS(X) \
@@ -37,10 +30,9 @@ public:
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 
-    // The damage a bullet fired by an object of this name does to a standing ragdoll; 0 for a
-    // name the table does not know.
-    static int damageFor(std::string_view fatherName);
-    static std::span<const BulletDamage> bulletTable();
+    // The damage this bullet does to a standing ragdoll when fired by an object of this name:
+    // the firer's, from the catalogue as the scene controller holds it; 0 for any other name.
+    int damageFor(std::string_view fatherName);
 
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "metak1"; }

@@ -1,6 +1,6 @@
 #include "items/puska.h"
 
-#include <array>
+#include <string>
 
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -20,7 +20,7 @@ namespace game {
 
 namespace {
 
-using Effect = MeleeRow::Effect;
+using Effect = Strike::Effect;
 
 constexpr float kCoolDown = 0.2f;
 constexpr float kFiringInterval = 0.5f;
@@ -28,26 +28,17 @@ constexpr eng::Vec2 kMuzzle{0.55f, 0.05f};  // where a bullet leaves, before the
 constexpr float kLaunchForce = 1500;
 constexpr size_t kShockedPart = 1;  // the ragdoll root's child the electricity plays on
 
-constexpr std::array<MeleeRow, 18> kMeleeTable = {{
-    {names::kNoz1, Effect::Damage, 4},     {names::kNoz2, Effect::Damage, 4},
-    {names::kAsov, Effect::Damage, 4},     {names::kMac1, Effect::Damage, 4},
-    {names::kBaklja1, Effect::Damage, 4},  {names::kVenac, Effect::Damage, 3},
-    {names::kStap, Effect::Damage, 3},     {names::kMetla, Effect::Damage, 3},
-    {names::kLenjir1, Effect::Damage, 3},  {names::kVila, Effect::Damage, 5},
-    {names::kKosa, Effect::Damage, 5},     {names::kMac, Effect::Damage, 5},
-    {names::kLollipop, Effect::Damage, 2}, {names::kStar, Effect::Damage, 2},
-    {names::kSoker1, Effect::Shock},       {names::kBusilica1, Effect::Drill},
-    {names::kHandLamp, Effect::Harmless},  {names::kLaser, Effect::Harmless},
-}};
-
 }  // namespace
 
-std::span<const MeleeRow> puska::meleeTable() { return kMeleeTable; }
-
-const MeleeRow* puska::meleeRowFor(std::string_view itemName) {
-    for (const MeleeRow& row : kMeleeTable)
-        if (names::isCopyOf(itemName, row.item)) return &row;
-    return nullptr;
+std::string Strike::inspectText() const {
+    switch (effect) {
+        case Effect::Plain: return "plain";
+        case Effect::Damage: return "damage " + std::to_string(damage);
+        case Effect::Shock: return "shock";
+        case Effect::Drill: return "drill";
+        case Effect::Harmless: return "harmless";
+    }
+    return "";
 }
 
 bool puska::meleeOnly() const {
@@ -102,15 +93,14 @@ void puska::onCollisionEnter(const eng::Collision& collision) {
     eng::GameObject& self = gameObject();
     eng::GameObject* other = collision.gameObject;
     if (!stick::isPart(other) || col || self.compareTag(names::kTagGun) || !stickPress::isHeld(self)) return;
-    const MeleeRow* row = meleeRowFor(self.name());
-    if (row && row->effect == Effect::Harmless) return;
+    Effect effect = strike.effect;
+    if (effect == Effect::Harmless) return;
     stick* r = stick::ofPart(other);
     if (!r) return;
 
-    Effect effect = row ? row->effect : Effect::Damage;
     if (r->stay) {
         r->cry();
-        if (row && effect == Effect::Damage) r->minusHealth(row->damage);
+        if (effect == Effect::Damage) r->minusHealth(strike.damage);
         if (effect == Effect::Shock) r->stayOff();
     }
     if (effect == Effect::Shock) shock(r->gameObject());

@@ -2,10 +2,10 @@
 // swings, the shocker, the drill, the hand lamp and the laser. While held, each turns towards
 // the nearest ragdoll. By its tag it fires a bullet every half second ("gun" and any tag but
 // the melee ones), or it strikes the ragdoll part it touches ("noz", "soker", "busilica" and any
-// tag but "gun"), or both. A strike acts by the item's name (the melee table) and is followed
-// by a short cool-down.
+// tag but "gun"), or both. A strike does what the thing's catalogue row says (its `strike`) and
+// is followed by a short cool-down.
 #pragma once
-#include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/component.h"
@@ -15,24 +15,31 @@
 
 namespace game {
 
-// What a melee strike does to a standing ragdoll, by the striking item's name.
-struct MeleeRow {
+// What a melee thing does when it is swung into a ragdoll: its catalogue row says, and the row
+// hands it to the thing's puska. A puska given no strike (a tank swung into a ragdoll) strikes
+// plainly: a cry, the item's sound and blood, no damage.
+struct Strike {
     enum class Effect {
-        Damage,    // `damage` points; blood
-        Shock,     // collapse; the electricity effect; no blood
+        Plain,     // a cry from a standing ragdoll, the item's sound, blood
+        Damage,    // and `damage` points off a standing ragdoll
+        Shock,     // a standing ragdoll collapses; the electricity effect; no blood
         Drill,     // tears the ragdoll apart, standing or not; blood
         Harmless,  // a light: it never strikes
     };
-    std::string_view item;  // template name
-    Effect effect;
+    Effect effect = Effect::Plain;
     int damage = 0;
+
+    static constexpr Strike damaging(int points) { return {Effect::Damage, points}; }
+    // How the dump shows it: "damage 4", "shock", ...
+    std::string inspectText() const;
 };
 
-// metak: the bullet it fires (null: it fires nothing); timer: the firing interval and the
-// strike's cool-down share it; col: cooling down after a strike; strujaEffect: the shocker's
-// electricity.
+// metak: the bullet it fires (null: it fires nothing); strike: what a melee hit does; timer:
+// the firing interval and the strike's cool-down share it; col: cooling down after a strike;
+// strujaEffect: the shocker's electricity.
 #define PUSKA_FIELDS(X) \
     X(eng::TemplatePtr, metak) \
+    X(Strike, strike) \
     X(float, rot_z, 0) \
     X(eng::Vec3, diff) \
     X(float, timer, 0) \
@@ -49,10 +56,6 @@ public:
     // One shot now, as the firing interval would make it (nothing when it has no bullet): the
     // tanks' own buttons fire them.
     void fireNow();
-
-    static std::span<const MeleeRow> meleeTable();
-    // The row for an item of this name; null for a name the table does not know.
-    static const MeleeRow* meleeRowFor(std::string_view itemName);
 
     void persist(eng::StateIO& io) override;
     void inspect(eng::Inspector& out) const override;

@@ -31,9 +31,6 @@ constexpr float kBarOverHat = 0.1f;          // world units between a hat's top 
 // crowd of healthy figures is not buried under bars. A bar short of full always shows.
 constexpr float kFullBarShown = 1.5f, kFullBarFade = 0.5f;
 constexpr float kRemovalDelay = 2.0f;
-constexpr float kDyingTick = 1.0f;
-constexpr int kDyingDamage = 2;
-constexpr int kDyingTicks = 4;
 constexpr float kSplashLife = 2.0f;
 constexpr float kSplashDepthBehind = 1.0f;
 }  // namespace

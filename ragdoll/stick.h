@@ -48,6 +48,13 @@ class stick : public eng::Behaviour {
 public:
     STICK_FIELDS(ENG_FIELD)
 
+    // The slow death (`deathing`): every second of game time a standing ragdoll loses
+    // kDyingDamage with a cry, kDyingTicks times.
+    static constexpr float kDyingTick = 1.0f;
+    static constexpr int kDyingDamage = 2;
+    static constexpr int kDyingTicks = 4;
+    static constexpr int kSlowDeathLoss = kDyingDamage * kDyingTicks;
+
     // A ragdoll body part by its tag ("telo1", "glava" or "stick").
     static bool isPart(const eng::GameObject* obj);
     // The ragdoll a body part belongs to: the `stick` on the part's parent, or null.

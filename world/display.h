@@ -28,6 +28,15 @@ namespace game {
 using eng::Ref;
 using eng::GameObject;
 
+// What a bullet does to a standing ragdoll, by the weapon that fired it: the damage of each
+// firer's catalogue row, by the firer's template name (a bullet from a copy of `firer`, or from
+// the hand's gun of that name, does `damage`). A firer with no row does none.
+struct BulletDamage {
+    std::string firer;
+    int damage;
+};
+using BulletDamages = std::vector<BulletDamage>;
+
 // The fields, in their declared order:
 // zoom and pan (zoomIn ... cameraPos); this game's own store-page link; what the finger holds
 // and everything spawned (emptied only by delete-all; entries may name objects that are gone,
@@ -39,7 +48,8 @@ using eng::GameObject;
 // pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
 // the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion;
 // the blood splash and explosion templates; the sounds (index 2: eating); the zoom buttons
-// (their cameraButton's `over` is read); the balloon; the camera's height; the things list.
+// (their cameraButton's `over` is read); the balloon; the camera's height; the things list;
+// the bullets' damage by firer (from the catalogue).
 #define DISPLAY_FIELDS(X) \
     X(bool, zoomIn, false) \
     X(bool, zoomOut, false) \
@@ -110,7 +120,8 @@ using eng::GameObject;
     X(Ref<GameObject>, invList) \
     X(InvLines, invLines) \
     X(Ref<GameObject>, invBG) \
-    X(Ref<GameObject>, xButton)
+    X(Ref<GameObject>, xButton) \
+    X(BulletDamages, bulletDamages)
 
 class display : public eng::Behaviour {
 public:

@@ -1,13 +1,13 @@
-// The weapons' tables name things by their templates: every name must be a template of the
-// sandbox, or a row would silently never match.
+// The weapons as the sandbox makes them: each syringe kind has its syringe, the bullets and
+// effects the weapons fire are in the store, only the guns are tagged for the hand.
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 
+#include "content/catalogue.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
-#include "items/metak1.h"
 #include "items/puska.h"
 #include "items/spric.h"
 #include "ragdoll/stick.h"
@@ -17,15 +17,6 @@
 namespace {
 
 namespace names = game::names;
-
-TEST(WeaponNames, EveryTableRowNamesATemplate) {
-    Scenario s;
-    auto& store = s.scene().templates();
-    for (const game::MeleeRow& row : game::puska::meleeTable())
-        EXPECT_TRUE(store.find(std::string(row.item))) << row.item;
-    for (const game::BulletDamage& row : game::metak1::bulletTable())
-        EXPECT_TRUE(store.find(std::string(row.firer))) << row.firer;
-}
 
 // Every kind of the syringe table has its syringe, and every syringe a kind of the table.
 TEST(WeaponNames, EachSyringeKindHasItsSyringe) {
@@ -49,10 +40,11 @@ TEST(WeaponNames, WeaponsFireStoredBulletsAndOnlyTheGunsAreTaggedGun) {
     Scenario s;
     auto& store = s.scene().templates();
     std::set<std::string> tagged;
-    for (const game::MeleeRow& row : game::puska::meleeTable()) {
-        auto* p = store.prototype(std::string(row.item))->get<game::puska>();
-        ASSERT_NE(p, nullptr) << row.item;
-        EXPECT_EQ(p->metak, nullptr) << row.item << " fires";
+    for (const content::ItemRow& row : content::weapons().rows) {
+        if (!row.strike) continue;
+        auto* p = store.prototype(row.name)->get<game::puska>();
+        ASSERT_NE(p, nullptr) << row.name;
+        EXPECT_EQ(p->metak, nullptr) << row.name << " strikes, and fires too";
     }
     for (std::string_view name : {names::kPuska1, names::kPuska2, names::kPuska3, names::kPuska4, names::kPuska5,
                                   names::kPuska6, names::kPuska7, names::kPuska8, names::kPuska9, names::kTenk1,

@@ -46,7 +46,7 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     services_.storage = options_.storage;
     services_.pictures = options_.pictures;
     services_.config = options_.config;
-    game_ = std::make_unique<eng::Game>(services_, content::gameScenes(), options_.seed);
+    game_ = std::make_unique<eng::Game>(services_, content::gameScenes(options_.addedThings), options_.seed);
     game_->input().setWidestAspect(content::room::kWidestAspect);
     game_->input().setDisplay(options_.screen, options_.density, options_.safeArea);
     game_->loadSceneNow(options_.scene);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <string>
 
+#include "content/catalogue.h"
 #include "engine/audio.h"
 #include "engine/game.h"
 #include "engine/settings.h"
@@ -41,6 +42,8 @@ struct ScenarioOptions {
     // Saved scenes and their pictures, owned by the test; none by default (nothing is kept).
     eng::Storage* storage = nullptr;
     eng::ViewPicture* pictures = nullptr;
+    // Families of things the sandbox offers after the game's own (a test's new thing).
+    std::vector<content::Family> addedThings;
 
     static std::map<std::string, std::string> defaultConfig();
 };
