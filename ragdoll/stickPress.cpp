@@ -22,17 +22,9 @@ namespace game {
 
 namespace {
 
-// The gun number of a loose gun's copy: the last character of its template's name, eight
-// places from the end of "puskaN(Clone)". 0 when that is not a digit from 1 to 9.
 // A body let go of keeps at most this much more speed than the finger had: what gravity and a
 // swing add within the last frames.
 constexpr float kReleaseSlack = 1.5f;
-
-int gunNumber(const std::string& name) {
-    if (name.size() < 8) return 0;
-    char c = name[name.size() - 8];
-    return c >= '1' && c <= '9' ? c - '0' : 0;
-}
 
 }  // namespace
 
@@ -158,7 +150,7 @@ void stickPress::onCollisionEnter(const eng::Collision& collision) {
     if (!s || !s->isCopyOfAny({names::kStick, names::kStick2, names::kStick3, names::kStick4}) || s->puskaActive)
         return;
     // A name without a gun number, or a hand without that gun, attaches nothing.
-    int n = gunNumber(gameObject().name());
+    int n = names::gunNumber(gameObject().name());
     GameObject* hand = root->child(ragdoll::kHandPart);
     GameObject* gun = (n > 0 && hand) ? hand->child(size_t(n - 1)) : nullptr;
     if (!gun) return;

@@ -3,6 +3,7 @@
 // template and a table that tests for it must spell the name the same way: both take it from
 // here. A content test checks that every name a table uses is a template the scene has.
 #pragma once
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -67,6 +68,13 @@ inline constexpr std::string_view kPuska1 = "puska1", kPuska2 = "puska2", kPuska
                                   kPuska9 = "puska9";
 inline constexpr std::string_view kPuska[] = {kPuska1, kPuska2, kPuska3, kPuska4, kPuska5,
                                               kPuska6, kPuska7, kPuska8, kPuska9};
+// The number of the loose gun a spawned copy's name is ("puska3(Clone)" is gun 3, held in the
+// hand as child 2); 0 for any other name.
+constexpr int gunNumber(std::string_view copyName) {
+    for (size_t i = 0; i < std::size(kPuska); ++i)
+        if (isCopyOf(copyName, kPuska[i])) return int(i + 1);
+    return 0;
+}
 inline constexpr std::string_view kTenk1 = "tenk1", kTenk2 = "tenk2", kTenk3 = "tenk3";
 inline constexpr std::string_view kHandLamp = "handlampa1", kLaser = "laser1";
 inline constexpr std::string_view kNoz1 = "noz1", kNoz2 = "noz2", kAsov = "asov", kMac1 = "mac1",

@@ -56,8 +56,9 @@ TEST(Gun, GoesIntoTheHand) {
     EXPECT_FALSE(hand->child(4)->activeSelf());
 }
 
-// A name without a gun number 1 to 9 attaches nothing, nor does a thing that is not a gun,
-// nor a gun whose place the hand lacks.
+// A name that is not the copy of one of the nine guns attaches nothing (a tenth gun, or a gun
+// called anything else that ends in a digit), nor does a thing that is not a gun, nor a gun
+// whose place the hand lacks.
 TEST(Gun, RefusesWhatItCannotHold) {
     struct Case {
         const char* name;
@@ -65,6 +66,7 @@ TEST(Gun, RefusesWhatItCannotHold) {
         size_t handGuns;
     };
     for (auto [name, tag, handGuns] : {Case{"puska0", "gun", 9}, Case{"puskaX", "gun", 9}, Case{"p", "gun", 9},
+                                       Case{"puska10", "gun", 9}, Case{"rifle1", "gun", 9},
                                        Case{"puska4", "noz", 9}, Case{"puska9", "gun", 8}}) {
         SCOPED_TRACE(name);
         Giving g;
