@@ -41,7 +41,6 @@ public:
     bool interstitialLoaded() const;
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "admob"; }
 
 private:
     eng::AdsSdk* sdk() const;

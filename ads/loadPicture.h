@@ -46,7 +46,6 @@ public:
     eng::Routine loadSpriteImageFromUrl(std::string URL);
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "loadPicture"; }
 
 private:
     // The link that belongs to the picture shown: the first pair unless it is this game's own.

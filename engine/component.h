@@ -101,8 +101,9 @@ public:
 
     // Lists the fields a dump shows (see engine/inspect.h). Empty by default.
     virtual void inspect(Inspector& out) const { (void)out; }
-    // The behaviour's class name as the dump shows it.
-    virtual std::string_view typeName() const { return "Behaviour"; }
+    // The behaviour's kind as the dump shows it: its class's own name, without namespaces,
+    // taken from the type itself so no behaviour has to spell it.
+    virtual std::string_view typeName() const;
 
     // What a saved scene keeps of this behaviour: its fields that matter to play, listed once
     // for saving, checking and loading alike (engine/state_io.h). Nothing by default.

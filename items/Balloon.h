@@ -13,7 +13,6 @@ public:
     void awake() override;
     eng::Routine Pop();
 
-    std::string_view typeName() const override { return "Balloon"; }
 };
 
 }  // namespace game

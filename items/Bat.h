@@ -22,7 +22,6 @@ public:
     void persist(eng::StateIO& io) override;
     void restored() override;  // faces its way
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "Bat"; }
 };
 
 }  // namespace game

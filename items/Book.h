@@ -9,7 +9,6 @@ namespace game {
 
 class Book : public eng::Behaviour {
 public:
-    std::string_view typeName() const override { return "Book"; }
 };
 
 }  // namespace game

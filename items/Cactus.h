@@ -10,7 +10,6 @@ namespace game {
 class Cactus : public eng::Behaviour {
 public:
     void onCollisionEnter(const eng::Collision& collision) override;
-    std::string_view typeName() const override { return "Cactus"; }
 };
 
 }  // namespace game

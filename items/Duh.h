@@ -23,7 +23,6 @@ public:
     void persist(eng::StateIO& io) override;
     void restored() override;  // faces its way
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "Duh"; }
 
 private:
     bool isCopy() const;

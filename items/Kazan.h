@@ -10,7 +10,6 @@ namespace game {
 class Kazan : public eng::Behaviour {
 public:
     void onTriggerEnter(eng::Collider& other) override;
-    std::string_view typeName() const override { return "Kazan"; }
 };
 
 }  // namespace game

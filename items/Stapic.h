@@ -21,7 +21,6 @@ public:
     void onCollisionEnter(const eng::Collision& collision) override;
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "Stapic"; }
 };
 
 }  // namespace game

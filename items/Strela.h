@@ -32,7 +32,6 @@ public:
     void persist(eng::StateIO& io) override;
     void restored() override { loosed_ = true; }
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "Strela"; }
 
 private:
     bool flying_ = true;  // not yet touched anything: it points where it goes

@@ -17,7 +17,6 @@ public:
 
     void onCollisionStay(const eng::Collision& collision) override;
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "Sveca"; }
 };
 
 }  // namespace game

@@ -10,7 +10,6 @@ namespace game {
 class Weight : public eng::Behaviour {
 public:
     void onCollisionEnter(const eng::Collision& collision) override;
-    std::string_view typeName() const override { return "Weight"; }
 };
 
 }  // namespace game

@@ -27,7 +27,6 @@ public:
 
     void persist(eng::StateIO& io) override;
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "bureExplode"; }
 };
 
 }  // namespace game

@@ -19,7 +19,6 @@ public:
 
     void start() override;
     void update() override;
-    std::string_view typeName() const override { return "flame"; }
 
 private:
     eng::Vec2 baseScale_{1, 1};

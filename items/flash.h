@@ -25,7 +25,6 @@ public:
     void update() override;
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "flash"; }
 };
 
 }  // namespace game

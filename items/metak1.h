@@ -35,7 +35,6 @@ public:
     int damageFor(std::string_view fatherName);
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "metak1"; }
 };
 
 }  // namespace game

@@ -59,7 +59,6 @@ public:
 
     void persist(eng::StateIO& io) override;
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "puska"; }
 
 private:
     bool meleeOnly() const;

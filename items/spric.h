@@ -38,7 +38,6 @@ public:
     static std::span<const SyringeKind> kinds();
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "spric"; }
 };
 
 }  // namespace game

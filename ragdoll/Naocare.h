@@ -13,7 +13,6 @@ public:
     static int slotOf(std::string_view name);
 
     void onCollisionEnter(const eng::Collision& collision) override;
-    std::string_view typeName() const override { return "Naocare"; }
 };
 
 }  // namespace game

@@ -23,7 +23,6 @@ public:
     void update() override;
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "blood"; }
 };
 
 }  // namespace game

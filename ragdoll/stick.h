@@ -91,7 +91,6 @@ public:
     void persist(eng::StateIO& io) override;
     void restored() override;  // the zombie look
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "stick"; }
 
 private:
     void fillChildrens();

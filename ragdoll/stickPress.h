@@ -55,7 +55,6 @@ public:
     static bool isHeld(const eng::GameObject& obj);
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "stickPress"; }
 
 private:
     void takeHold(display& d);

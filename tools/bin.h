@@ -19,7 +19,6 @@ public:
     void update() override;  // the finger rule
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "bin"; }
 
 private:
     void deleteHeld();

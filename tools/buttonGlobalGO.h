@@ -40,7 +40,6 @@ public:
     static buttonGlobalGO* of(eng::Scene& scene);
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "buttonGlobalGO"; }
 };
 
 }  // namespace game

@@ -17,7 +17,6 @@ public:
     void OnClickCreate();
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "createInstance"; }
 };
 
 }  // namespace game

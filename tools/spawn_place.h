@@ -46,7 +46,6 @@ public:
     void showRefusal(eng::Vec2 where);
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "spawnGuard"; }
 
 private:
     std::map<const eng::Template*, size_t> bodiesPerTemplate_;

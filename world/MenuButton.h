@@ -21,7 +21,6 @@ public:
     void OnClickResume();
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "MenuButton"; }
 };
 
 }  // namespace game

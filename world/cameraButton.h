@@ -67,7 +67,6 @@ public:
     void callShowInit();
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "cameraButton"; }
 
 private:
     void showPage(int page);

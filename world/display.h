@@ -150,7 +150,6 @@ public:
     bool setBackground(int bg, GameObject* button);
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "display"; }
 
 private:
     eng::Camera* camera() const;

@@ -21,7 +21,6 @@ public:
     static constexpr size_t kMostMarks = 16;
 
     void update() override;
-    std::string_view typeName() const override { return "edgeMarks"; }
 
     // Where a mark for a thing at `at` goes in a view (world units), and which way it points
     // (degrees); false when the thing is in view. `inset` keeps the mark clear of the edges,

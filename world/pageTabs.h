@@ -20,7 +20,6 @@ public:
 
     void start() override { update(); }
     void update() override;
-    std::string_view typeName() const override { return "pageTabs"; }
 };
 
 }  // namespace game

@@ -14,7 +14,6 @@ class Everything : public eng::Behaviour {
 public:
     eng::Ref<eng::GameObject> target, gone;
     float odd = NAN;
-    std::string_view typeName() const override { return "Everything"; }
     void inspect(eng::Inspector& out) const override {
         out.field("flag", true);
         out.field("count", -3);
@@ -66,6 +65,29 @@ TEST(Dump, EmptySceneIsAnEmptyArray) {
     eng::Game game(services, {[](eng::Scene&) {}}, 1);
     game.loadSceneNow(0);
     EXPECT_EQ(eng::dumpScene(game.scene()), "[]\n");
+}
+
+}  // namespace
+
+namespace sandbox_outer::inner {
+struct Spelled : eng::Behaviour {};
+template <class T>
+struct Boxed : eng::Behaviour {};
+}  // namespace sandbox_outer::inner
+
+namespace {
+
+// No behaviour spells its own kind: the dump names it after its class, whatever namespace
+// holds it, and a template keeps its arguments.
+TEST(Dump, ABehavioursKindIsItsClassesOwnName) {
+    sandbox_outer::inner::Spelled spelled;
+    sandbox_outer::inner::Boxed<sandbox_outer::inner::Spelled> boxed;
+    Everything everything;
+    EXPECT_EQ(spelled.typeName(), "Spelled");
+    EXPECT_EQ(boxed.typeName(), "Boxed<sandbox_outer::inner::Spelled>");
+    EXPECT_EQ(everything.typeName(), "Everything");
+    EXPECT_EQ(static_cast<const eng::Behaviour&>(spelled).typeName().data(), spelled.typeName().data())
+        << "worked out once per kind";
 }
 
 }  // namespace

@@ -48,7 +48,6 @@ public:
                         in.touchCount() ? in.touch(0).position : Vec2()});
         lastRoll = random().range(0.0f, 100.0f);
     }
-    std::string_view typeName() const override { return "Probe"; }
     void inspect(eng::Inspector& out) const override {
         out.field("lastRoll", lastRoll);
         out.field("presses", presses);
