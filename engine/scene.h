@@ -131,6 +131,12 @@ private:
     friend class GameObject;
     friend class Component;
     friend class Behaviour;
+    // The steps of buildDrawList, in its order (engine/scene_draw.cpp).
+    void drawView(DrawList& out) const;
+    void gatherSprites() const;
+    void sortSprites(DrawList& out) const;
+    void drawLines(DrawList& out) const;
+    void drawCanvases(DrawList& out) const;
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Services& services_;

@@ -69,6 +69,15 @@ void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bo
 }  // namespace
 
 void Scene::buildDrawList(DrawList& out) const {
+    drawView(out);
+    gatherSprites();
+    sortSprites(out);
+    drawLines(out);
+    drawCanvases(out);
+}
+
+// A fresh list: what the camera looks at, and the colour behind everything.
+void Scene::drawView(DrawList& out) const {
     out.background = Color::black();
     out.sprites.clear();
     out.ui.clear();
@@ -80,10 +89,10 @@ void Scene::buildDrawList(DrawList& out) const {
         out.viewCenter = cam->gameObject().position().xy();
         out.viewHalfHeight = cam->halfHeight;
     }
+}
 
-    // Gathered from the registry, then put in last frame's order (new drawers after) and
-    // sorted from there: between two frames the order hardly changes, so this is close to a
-    // single pass. Equal keys keep creation order.
+// Every sprite that shows, at its interpolated pose, into the scratch list with its drawer.
+void Scene::gatherSprites() const {
     auto& all = impl_->spriteScratch;
     auto& who = impl_->spriteOwners;
     all.clear();
@@ -116,6 +125,14 @@ void Scene::buildDrawList(DrawList& out) const {
         all.push_back(d);
         who.push_back(s);
     }
+}
+
+// The gathered sprites put in last frame's order (new drawers after) and sorted from there:
+// between two frames the order hardly changes, so this is close to a single pass. Equal keys
+// keep creation order.
+void Scene::sortSprites(DrawList& out) const {
+    auto& all = impl_->spriteScratch;
+    auto& who = impl_->spriteOwners;
     auto& idx = impl_->sortScratch;
     const uint32_t count = uint32_t(all.size());
     // Last frame's places first (ranks are unique), then the new.
@@ -151,8 +168,10 @@ void Scene::buildDrawList(DrawList& out) const {
         out.sprites.push_back(all[idx[k]]);
     }
     impl_->lastDrawn = idx.size();
+}
 
-    // Reuse the line entries (and their point buffers) from the last frame.
+// The lines, reusing last frame's entries (and their point buffers), in sorting order.
+void Scene::drawLines(DrawList& out) const {
     size_t n = 0;
     for (const LineRenderer* l : impl_->lines) {
         if (!l->alive() || !l->isLive() || l->points.empty()) continue;
@@ -172,7 +191,10 @@ void Scene::buildDrawList(DrawList& out) const {
     auto lineLess = [](const LineDraw& a, const LineDraw& b) { return a.layer != b.layer ? a.layer < b.layer : a.order < b.order; };
     for (auto it = out.lines.begin(); it != out.lines.end(); ++it)
         std::rotate(std::upper_bound(out.lines.begin(), it, *it, lineLess), it, it + 1);
+}
 
+// The UI on top, canvas by canvas in hierarchy order.
+void Scene::drawCanvases(DrawList& out) const {
     UiWalk w{out, screen()};
     for (const Canvas* cv : impl_->canvases)
         if (cv->alive() && cv->isLive()) drawUi(cv->gameObject(), w, false, {}, false, false);
