@@ -45,7 +45,6 @@ public:
     void onSceneUnload() override;
 
     void inspect(eng::Inspector& out) const override;
-    std::string_view typeName() const override { return "sceneKeeper"; }
 
     // The load note that asks a new sandbox to resume.
     static constexpr std::string_view kResume = "resume";
