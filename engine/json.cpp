@@ -217,11 +217,11 @@ private:
             case 'u': break;
             default: --at_; return error("an unknown escape in a string");
         }
-        char32_t cp;
+        char32_t cp = 0;
         if (!hex4(cp)) return false;
         if (cp >= 0xDC00 && cp <= 0xDFFF) return error("half of a surrogate pair alone");
         if (cp >= 0xD800 && cp <= 0xDBFF) {
-            char32_t low;
+            char32_t low = 0;
             if (s_.substr(at_, 2) != "\\u") return error("half of a surrogate pair alone");
             at_ += 2;
             if (!hex4(low)) return false;
@@ -251,7 +251,7 @@ private:
                 continue;
             }
             if (c < 0x20) return error("a control character inside a string");
-            char32_t cp;
+            char32_t cp = 0;
             size_t n = utf8Sequence(s_, at_, cp);
             if (n == 0) return error("bytes that are not UTF-8");
             out.append(s_.substr(at_, n));

@@ -60,9 +60,7 @@ TEST(DrawList, OrderFollowsChangesFromFrameToFrame) {
     auto sprite = std::make_shared<Sprite>(Sprite{"dot", {Shape::circle({0, 0}, 0.5f, Color::white())}});
     std::vector<SpriteRenderer*> all;
     auto add = [&](int order, float z) {
-        std::string name = "s";
-        name += std::to_string(all.size());  // not "s" + ...: GCC 12 at -O3 warns of a false overlap
-        GameObject& o = w.scene->create(name);
+        GameObject& o = w.scene->create("s" + std::to_string(all.size()));
         o.setPosition(Vec3{float(all.size()), 0, z});
         auto& r = o.add<SpriteRenderer>();
         r.sprite = sprite;
