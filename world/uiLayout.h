@@ -61,7 +61,6 @@ public:
 
     void awake() override { apply(); }
     void update() override;
-    std::string_view typeName() const override { return "uiLayout"; }
 
 private:
     void apply();
