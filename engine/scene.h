@@ -123,6 +123,9 @@ public:
 
     void startRoutine(Object& owner, Routine routine);
 
+    // The finger's touch presses nothing when it lifts (a long press that did something else).
+    void cancelPress(int fingerId);
+
     // The object under the world's finger this frame (UI element or world collider's object),
     // if any; with no finger on the world, under the first finger.
     GameObject* pointerTarget() const;

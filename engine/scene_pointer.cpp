@@ -233,6 +233,11 @@ GameObject* Scene::Impl::worldPick(Vec2 screenPos, GameObject*& body) {
     return picked;
 }
 
+void Scene::cancelPress(int fingerId) {
+    for (Impl::UiFinger& f : impl_->uiFingers)
+        if (f.finger == fingerId) f.button.reset();
+}
+
 void Scene::Impl::pointer() {
     Input& in = scene.input_;
     const Screen& screen = in.screen();

@@ -171,6 +171,18 @@ TEST(Buttons, EveryFingerPressesTheButtonItWentDownOn) {
     EXPECT_EQ(w.presses, 1) << "a finger that went down off the button presses nothing";
 }
 
+// A long press that did something else of its own takes back the press its lifting would make.
+TEST(Buttons, ACancelledPressPressesNothing) {
+    ButtonWorld w;
+    w.input.fingerDown(3, {100, 100});
+    w.frames(30);  // 0.6 s
+    ASSERT_TRUE(w.input.touch(0).longPress);
+    w.scene->cancelPress(3);
+    w.input.fingerUp(3, {100, 100});
+    w.frames(2);
+    EXPECT_EQ(w.presses, 0);
+}
+
 TEST(Buttons, DisabledOrNotInteractableIsNeverPressed) {
     for (int variant = 0; variant < 2; ++variant) {
         ButtonWorld w;
