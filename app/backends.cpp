@@ -70,10 +70,14 @@ Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
 
     // Saved scenes live beside the settings, and only where the settings do: a replay, and a
     // run without a usable data folder, keep them for the run alone.
-    if (dynamic_cast<eng::FileSettings*>(settings.get()))
+    // A recording brings the saved scenes it started with.
+    if (dynamic_cast<eng::FileSettings*>(settings.get())) {
         storage = std::make_unique<platform::SystemStorage>(std::filesystem::path(folder) / "scenes");
-    else
-        storage = std::make_unique<eng::MemoryStorage>();
+    } else {
+        auto memory = std::make_unique<eng::MemoryStorage>();
+        for (auto& [name, bytes] : options.stored) memory->write(name, bytes, nullptr);
+        storage = std::move(memory);
+    }
 
     adsKind_ = options.ads;
     restartAds();

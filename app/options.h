@@ -43,6 +43,7 @@ struct Options {
     // data folder and saves no setting it changes.
     std::optional<std::map<std::string, int>> settings;
     std::optional<std::map<std::string, std::string>> deployment;
+    std::map<std::string, std::string> stored;  // its saved scenes (file name: bytes)
     // The screen: its size in dp, device pixels per dp, and what its own shape takes.
     eng::Vec2 size{1280, 720};
     bool sizeGiven = false;

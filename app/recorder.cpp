@@ -7,6 +7,8 @@
 #include "app/say.h"
 #include "platform/crash_report.h"
 #include "platform/desktop_platform.h"
+#include "world/scene_file.h"
+#include "world/slots.h"
 
 namespace app {
 
@@ -20,6 +22,14 @@ eng::ScriptHeader recordingHead(const Options& o, Backends& b, eng::Game& game, 
     h.settings = b.settings->values();
     for (auto& [key, value] : b.services.config)
         if (!value.empty()) h.deployment[key] = value;
+    // The saved scenes the run may open (the menu's resume, the slots), so that the replay
+    // opens the same ones and the player's own stay untouched.
+    for (int slot = 0; slot <= game::kSlotCount; ++slot)
+        for (const std::string& name : {game::slotFile(slot), game::slotPicture(slot)}) {
+            std::string bytes;
+            if (b.storage && b.storage->read(name, game::SceneLimits{}.maxBytes, bytes, nullptr) == eng::ReadStatus::Ok)
+                h.stored[name] = std::move(bytes);
+        }
     return h;
 }
 

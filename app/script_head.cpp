@@ -30,6 +30,7 @@ std::string apply(const eng::ScriptHeader& h, int sceneCount, Options& o) {
     if (h.any) {
         o.settings = h.settings;
         o.deployment = h.deployment;
+        o.stored = h.stored;
     }
     return {};
 }

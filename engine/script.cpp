@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/base64.h"
+#include "engine/storage.h"
 #include "engine/text.h"
 
 namespace eng {
@@ -214,7 +215,8 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
 }
 
 bool isHeadLine(std::string_view cmd) {
-    return cmd == "seed" || cmd == "platform" || cmd == "scene" || cmd == "ads" || cmd == "setting" || cmd == "deployment";
+    return cmd == "seed" || cmd == "platform" || cmd == "scene" || cmd == "ads" || cmd == "setting" ||
+           cmd == "deployment" || cmd == "stored";
 }
 
 // Parses one line of the head into the header; returns an empty string or the reason.
@@ -243,6 +245,12 @@ std::string parseHeadLine(std::string_view line, int lineNo, ScriptHeader& h) {
         if (w.size() != 2) return std::string(cmd) + " needs one name";
         (cmd == "ads" ? h.ads : h.platform) = std::string(w[1]);
         (cmd == "ads" ? h.adsLine : h.platformLine) = lineNo;
+    } else if (cmd == "stored") {
+        std::vector<unsigned char> bytes;
+        if (w.size() < 2 || w.size() > 3 || !Storage::plainName(w[1])) return "stored needs a plain file name";
+        if (w.size() == 3 && !fromBase64(w[2], bytes)) return "stored: the contents must be base64";
+        if (!h.stored.emplace(std::string(w[1]), std::string(bytes.begin(), bytes.end())).second)
+            return "stored " + shownName(w[1]) + " given twice";
     } else if (cmd == "setting") {
         int value = 0;
         std::string key;

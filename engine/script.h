@@ -32,6 +32,7 @@
 //   ads NAME              the advertising SDK
 //   setting KEY VALUE     a value in the settings store (a whole number)
 //   deployment KEY VALUE  a deployment value (the rest of the line, may be empty)
+//   stored NAME BASE64    a file of saved scenes the run starts with (engine/storage.h)
 //
 // A key or value that starts with a double quote is a quoted text (see scriptHeadText). A
 // UTF-8 byte-order mark before the first line is skipped.
@@ -81,6 +82,7 @@ struct ScriptHeader {
     int sceneLine = 0, platformLine = 0, adsLine = 0;
     std::map<std::string, int> settings;
     std::map<std::string, std::string> deployment;
+    std::map<std::string, std::string> stored;  // file name: bytes
 };
 
 struct ScriptParse {

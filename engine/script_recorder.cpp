@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "engine/base64.h"
 #include "engine/script.h"
 
 namespace eng {
@@ -44,6 +45,8 @@ void ScriptRecorder::header(const ScriptHeader& h) {
     for (auto& [key, value] : h.settings) line("setting " + scriptHeadText(key) + " " + std::to_string(value));
     for (auto& [key, value] : h.deployment)
         line("deployment " + scriptHeadText(key, true) + (value.empty() ? "" : " " + scriptHeadText(value)));
+    for (auto& [name, bytes] : h.stored)
+        line("stored " + name + (bytes.empty() ? "" : " " + toBase64(std::vector<unsigned char>(bytes.begin(), bytes.end()))));
 }
 
 void ScriptRecorder::attach(Input& input) {

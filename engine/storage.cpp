@@ -1,6 +1,5 @@
 #include "engine/storage.h"
 
-#include <cctype>
 #include <system_error>
 
 namespace eng {
@@ -13,13 +12,6 @@ bool refuse(const std::string& name, std::string* why) {
 }
 
 }  // namespace
-
-bool Storage::plainName(std::string_view name) {
-    if (name.empty() || name.size() > 64 || name.front() == '.') return false;
-    for (char c : name)
-        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.')) return false;
-    return true;
-}
 
 bool Storage::has(const std::string& name) {
     std::string out;

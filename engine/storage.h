@@ -23,7 +23,14 @@ public:
     bool has(const std::string& name);
 
     // Letters, digits, '-', '_' and '.', 1 to 64 of them, not starting with '.'.
-    static bool plainName(std::string_view name);
+    static bool plainName(std::string_view name) {
+        if (name.empty() || name.size() > 64 || name.front() == '.') return false;
+        for (char c : name)
+            if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_' ||
+                  c == '.'))
+                return false;
+        return true;
+    }
 };
 
 // In memory only: tests, and a replay (which never touches the player's own files).

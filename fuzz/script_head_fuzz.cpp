@@ -1,6 +1,7 @@
 // The head of a recording: whatever a file's head says, once read it is written again by the
 // recorder and read back the same (seed, platform, scene, ads, every setting and deployment
-// value, odd keys and values included), so a recording of a replay starts where it did.
+// value, odd keys and values included, and the saved scenes it starts with), so a recording of
+// a replay starts where it did.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -36,7 +37,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     eng::ScriptParse again = eng::parseScript(text);
     if (!again.ok() || !again.commands.empty()) std::abort();
     const eng::ScriptHeader& g = again.header;
-    if (g.seed != h.seed || g.scene != h.scene || g.settings != h.settings || g.deployment != h.deployment) std::abort();
+    if (g.seed != h.seed || g.scene != h.scene || g.settings != h.settings || g.deployment != h.deployment ||
+        g.stored != h.stored)
+        std::abort();
     // Names of a platform or ads SDK are single words, checked by the program against its own.
     if ((!h.platform.empty() && g.platform != h.platform) || (!h.ads.empty() && g.ads != h.ads)) std::abort();
     return 0;

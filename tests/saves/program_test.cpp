@@ -84,6 +84,23 @@ TEST_F(Program, LeavingTheSandboxAndResumingInTheNextRunGivesTheSameScene) {
     EXPECT_EQ(slurp(dir / "back.json"), kept);
 }
 
+// A recording that resumes carries the saved scene it resumed: replayed elsewhere, with no save
+// of the player's own, it resumes the same scene, and writes nothing into that data folder.
+TEST_F(Program, ARecordingThatResumesReplaysTheSameSceneAnywhere) {
+    std::string build = file("build.txt", "step 2\nspawn Stick -2 1.5\nspawn top 5 0\nstep 60\nload 0\nstep 2\n");
+    ASSERT_EQ(run("--scene 1 --script " + build).code, 0);
+    std::string resume = file("resume.txt", "press ResumeButton\nstep 30\n");
+    Outcome recorded = run("--script " + resume + " --record " + path("rec.txt") + " --save " + path("two.json"));
+    ASSERT_EQ(recorded.code, 0) << recorded.err;
+    EXPECT_NE(slurp(dir / "rec.txt").find("stored auto.json "), std::string::npos);
+
+    std::string cmd = quoted(SANDBOX_BINARY) + " --headless --data-dir " + quoted((dir / "elsewhere").string()) +
+                      " --script " + path("rec.txt") + " --save " + path("three.json") + " 2>" + path("err3.txt");
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << slurp(dir / "err3.txt");
+    EXPECT_EQ(slurp(dir / "three.json"), slurp(dir / "two.json"));
+    EXPECT_FALSE(fs::exists(dir / "elsewhere" / "scenes")) << "the replay kept its scenes to itself";
+}
+
 TEST_F(Program, AFileItCannotTakeIsACommandLineError) {
     struct Case {
         std::string args;
