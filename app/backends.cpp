@@ -79,6 +79,16 @@ Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
         storage = std::move(memory);
     }
 
+    // A replay hands nothing on; the desktop puts shared scenes in the data folder's exports/.
+    if (replay || folder.empty())
+        sharing = std::make_unique<platform::NotedSharing>();
+    else
+#ifdef __EMSCRIPTEN__
+        sharing = std::make_unique<platform::BrowserSharing>();
+#else
+        sharing = std::make_unique<platform::FolderSharing>(std::filesystem::path(folder) / "exports");
+#endif
+
     adsKind_ = options.ads;
     restartAds();
 
@@ -87,6 +97,7 @@ Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
     services.mixer = mixer.get();
     services.storage = storage.get();
     services.pictures = &pictures;
+    services.sharing = sharing.get();
     if (replay) replayHttp = std::make_unique<eng::ScriptHttp>(options.parsedScript->commands);
     recordedHttp = std::make_unique<eng::RecordedHttp>(replayHttp ? static_cast<eng::Http&>(*replayHttp) : http);
     services.http = recordedHttp.get();

@@ -29,6 +29,7 @@ struct Backends {
     std::unique_ptr<eng::Platform> platform;
     std::unique_ptr<eng::Settings> settings;
     std::unique_ptr<eng::Storage> storage;
+    std::unique_ptr<eng::Sharing> sharing;
     std::unique_ptr<eng::Mixer> mixer;
     platform::SystemHttp http;
     // A recording's downloads are answered from the recording, never from the network.

@@ -4,6 +4,8 @@
 
 #include "app/run.h"
 #include "app/say.h"
+#include "app/scene_files.h"
+#include "world/notice.h"
 #include "content/world_rules.h"
 #include "engine/ui.h"
 
@@ -72,6 +74,19 @@ void WindowFrame::checkRecording() {
     notice_.show("Recording stopped: " + why + ". It replays up to here: " + path);
 }
 
+// A file dropped on the window is a scene the player opens. A replay's world is the
+// recording's; a recording could not carry the file, so neither takes one.
+void WindowFrame::dropped(const char* path) {
+    if (!path || replay_) return;
+    if (rec_.active()) {
+        std::string line = "a recording is running: stop it (R) to open a dropped scene";
+        say(line);
+        game::notice::say(game_.scene(), line);
+        return;
+    }
+    openSceneFile(game_, path);
+}
+
 bool WindowFrame::handleKey(SDL_Keycode key) {
     bool desktop = host_ == Host::Desktop;
     if (key == SDLK_F11 && desktop) video_.toggleFullscreen();
@@ -122,6 +137,11 @@ bool WindowFrame::run() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT && host_ == Host::Desktop) running_ = false;
+        if (e.type == SDL_DROPFILE) {
+            std::unique_ptr<char, decltype(&SDL_free)> path(e.drop.file, SDL_free);
+            dropped(path.get());
+            continue;
+        }
         if (e.type == SDL_KEYDOWN && !e.key.repeat && handleKey(e.key.keysym.sym)) continue;
         if (!replay_) events_.handle(e, game_.input(), view);
     }

@@ -57,6 +57,7 @@ public:
 
 private:
     bool handleKey(SDL_Keycode key);  // true: the event goes no further
+    void dropped(const char* path);
     void showTitle();
     bool replayEnded();
     // Ends the run with exit code 1: the recording stopped, then why said (if anything).

@@ -13,5 +13,9 @@ bool loadSceneFile(eng::Game& game, const std::string& path, std::string* why);
 // 0 when written (atomically: a file already there stays whole until the new one is); otherwise
 // says why on stderr and returns 1.
 int saveSceneFile(eng::Game& game, const std::string& path);
+// A scene file the player handed to the running game (dropped on the window): the sandbox
+// opens if the menu is showing, and the scene goes in place of what is there. What happened is
+// said on the screen and on stderr; a refused file changes nothing.
+void openSceneFile(eng::Game& game, const std::string& path);
 
 }  // namespace app

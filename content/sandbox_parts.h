@@ -30,6 +30,8 @@ void buildThingsList(eng::Scene& scene, game::display& disp, const std::vector<C
                      game::uiLayout& ui);
 // The promotion card in the upper right corner, hidden until its picture has arrived.
 void buildPromotion(eng::Scene& scene, game::uiLayout& ui);
+// The line the sandbox says saves, loads and opened files with (world/notice.h).
+void buildNotice(eng::Scene& scene);
 // Gives every cameraButton in the scene the panel and the bin.
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin);
 

@@ -137,6 +137,7 @@ void buildSandboxScene(eng::Scene& scene, const std::vector<Family>& things) {
     sandbox::buildActionButtons(scene, disp, ui);
     buildTrashBin(scene, ui);
     sandbox::wirePanel(scene, panel, scene.find("bin"));
+    sandbox::buildNotice(scene);
     sandbox::buildThingsList(scene, disp, rows, ui);
 }
 

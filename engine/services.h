@@ -2,6 +2,7 @@
 // downloads, image decoding, settings, sound, scene loading and the advertising SDK. Each is an
 // interface; platform/ provides the desktop and headless forms, tests their own fakes.
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -67,6 +68,23 @@ public:
     virtual std::shared_ptr<Texture> decode(const std::vector<unsigned char>& bytes, std::string* error) = 0;
 };
 
+// Handing a saved scene to the world outside and taking one in. The desktop writes the file
+// into the data folder (a file dropped on the window comes in); a browser page offers the
+// system's share sheet where the browser has one, a download otherwise, and its file picker.
+class Sharing {
+public:
+    virtual ~Sharing() = default;
+    // Hands the bytes on as a file of that name. `where` says where they went (a path, "the
+    // share sheet", "downloads"); false with the reason in it when they went nowhere.
+    virtual bool send(const std::string& name, const std::string& bytes, std::string* where) = 0;
+    // Whether this platform can ask the player for a file (a page's picker), and asks: `got`
+    // is called later, between frames, with the file's name and bytes, or with why it could not
+    // be read (larger than maxBytes, say); never when no file was chosen.
+    using Picked = std::function<void(const std::string& name, const std::string& bytes, const std::string& why)>;
+    virtual bool canPick() const = 0;
+    virtual void pick(size_t maxBytes, Picked got) = 0;
+};
+
 class SceneLoader {
 public:
     virtual ~SceneLoader() = default;
@@ -89,6 +107,7 @@ struct Services {
     SceneLoader* scenes = nullptr;
     Storage* storage = nullptr;      // saved scenes; none: nothing is kept
     ViewPicture* pictures = nullptr; // none: slots show no picture
+    Sharing* sharing = nullptr;      // none: scenes are not shared
     // Deployment settings by name (store links, ad unit ids, remote addresses).
     std::map<std::string, std::string> config;
     std::string configValue(const std::string& key) const {

@@ -6,11 +6,13 @@
 #ifdef __EMSCRIPTEN__
 #include "platform/web/browser_settings.h"
 #include "platform/web/browser_storage.h"
+#include "platform/web/browser_sharing.h"
 #include "platform/web/fetch_http.h"
 #else
 #include "engine/settings.h"
 #include "engine/storage.h"
 #include "platform/http/curl_http.h"
+#include "platform/sharing.h"
 #endif
 
 namespace platform {
