@@ -70,8 +70,9 @@ Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
 
     // Saved scenes live beside the settings, and only where the settings do: a replay, and a
     // run without a usable data folder, keep them for the run alone.
-    // A recording brings the saved scenes it started with.
-    if (dynamic_cast<eng::FileSettings*>(settings.get())) {
+    // A recording brings the saved scenes it started with. The monkey's random play saves and
+    // shares too, but into this run alone: the player's scenes are not its to write over.
+    if (dynamic_cast<eng::FileSettings*>(settings.get()) && !options.monkey) {
         storage = std::make_unique<platform::SystemStorage>(std::filesystem::path(folder) / "scenes");
     } else {
         auto memory = std::make_unique<eng::MemoryStorage>();
@@ -80,7 +81,7 @@ Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
     }
 
     // A replay hands nothing on; the desktop puts shared scenes in the data folder's exports/.
-    if (replay || folder.empty())
+    if (replay || folder.empty() || options.monkey)
         sharing = std::make_unique<platform::NotedSharing>();
     else
 #ifdef __EMSCRIPTEN__

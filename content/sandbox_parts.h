@@ -32,6 +32,8 @@ void buildThingsList(eng::Scene& scene, game::display& disp, const std::vector<C
 void buildPromotion(eng::Scene& scene, game::uiLayout& ui);
 // The line the sandbox says saves, loads and opened files with (world/notice.h).
 void buildNotice(eng::Scene& scene);
+// The scenes button beside the step button, the scenes screen and the undo buttons.
+void buildScenes(eng::Scene& scene, eng::GameObject* stepButton);
 // Gives every cameraButton in the scene the panel and the bin.
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin);
 

@@ -1,10 +1,12 @@
 #include "world/notice.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
+#include "engine/render.h"
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/ui.h"
@@ -17,6 +19,20 @@ constexpr size_t kLongest = 110;
 constexpr float kFade = 0.5f;
 // The tile around the text: room per character and at the ends (canvas units).
 constexpr float kPerCharacter = 19, kEnds = 90, kWidest = 1840;
+// A w x h rectangle with half-round ends, centred on the origin.
+eng::SpritePtr roundedTile(eng::Vec2 size) {
+    const float r = std::min(size.x, size.y) * 0.5f;
+    const float hx = size.x * 0.5f - r, hy = size.y * 0.5f - r;
+    std::vector<eng::Vec2> outline;
+    const eng::Vec2 corners[] = {{hx, hy}, {-hx, hy}, {-hx, -hy}, {hx, -hy}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= 6; ++i) outline.push_back(corners[c] + eng::rotated({r, 0}, float(c) * 90 + float(i) * 15));
+    auto s = std::make_shared<eng::Sprite>();
+    s->name = "notice";
+    s->shapes.push_back(eng::Shape::polygon(std::move(outline), eng::Color::white()));
+    return s;
+}
+
 }  // namespace
 
 void notice::say(eng::Scene& scene, std::string_view line) {
@@ -31,8 +47,11 @@ void notice::show(std::string_view line) {
         shown = shown.substr(0, cut) + "...";
     }
     if (eng::Text* t = text.get()) t->text = shown;
-    if (auto* rect = gameObject().get<eng::UIRect>())
+    if (auto* rect = gameObject().get<eng::UIRect>()) {
         rect->sizeDelta.x = std::min(kWidest, kEnds + kPerCharacter * float(shown.size()));
+        // The tile is made for its size, so that its round ends stay round at any length.
+        if (eng::Image* b = back.get()) b->sprite = roundedTile(rect->sizeDelta);
+    }
     shownAt_ = clock().unscaledTime();
     gameObject().setActive(true);
     update();

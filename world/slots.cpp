@@ -14,6 +14,7 @@ namespace {
 
 // A slot's picture: a thumbnail, well under what a picture download may be.
 constexpr int kPictureWidth = 320;
+constexpr size_t kMostPictureBytes = size_t(1) << 20;
 
 bool fail(std::string* why, const std::string& what) {
     if (why) *why = what;
@@ -68,6 +69,27 @@ bool deleteSlot(eng::Services& services, int slot, std::string* why) {
     bool ok = services.storage->remove(slotFile(slot), &reason);
     services.storage->remove(slotPicture(slot), nullptr);
     return ok || fail(why, reason);
+}
+
+bool slotText(eng::Services& services, int slot, std::string& text) {
+    return validSlot(slot) && services.storage &&
+           services.storage->read(slotFile(slot), SceneLimits{}.maxBytes, text, nullptr) == eng::ReadStatus::Ok;
+}
+
+bool slotPictureBytes(eng::Services& services, int slot, std::string& png) {
+    return validSlot(slot) && services.storage &&
+           services.storage->read(slotPicture(slot), kMostPictureBytes, png, nullptr) == eng::ReadStatus::Ok;
+}
+
+bool importSlot(eng::Scene& scene, int slot, std::string_view text, std::string* why) {
+    eng::Storage* storage = scene.services().storage;
+    if (!validSlot(slot) || slot == kAutoSlot || !storage) return fail(why, "nowhere to put it");
+    std::optional<SceneDoc> doc = readSceneFile(text, SceneLimits{}, why);
+    if (!doc || !checkScene(scene, *doc, why)) return false;
+    std::string reason;
+    if (!storage->write(slotFile(slot), text, &reason)) return fail(why, "not saved: " + reason);
+    storage->remove(slotPicture(slot), nullptr);
+    return true;
 }
 
 bool saveAutomaticSlot(eng::Scene& scene) {

@@ -4,6 +4,7 @@
 // (eng::Storage: files on the desktop, IndexedDB on the page), every write whole or nothing.
 #pragma once
 #include <string>
+#include <string_view>
 
 namespace eng {
 class Scene;
@@ -29,6 +30,13 @@ bool saveSlot(eng::Scene& scene, int slot, std::string* why);
 // the reason when the slot is empty or its file is refused; nothing changes then.
 bool loadSlot(eng::Scene& scene, int slot, std::string* why);
 bool deleteSlot(eng::Services& services, int slot, std::string* why);
+// The slot's scene file as it is stored (for sharing), and its picture's bytes; false when there
+// is none.
+bool slotText(eng::Services& services, int slot, std::string& text);
+bool slotPictureBytes(eng::Services& services, int slot, std::string& png);
+// A scene file from outside put into the slot, once it has been read and checked whole
+// against this sandbox (it has no picture). False with the reason, the slot as it was.
+bool importSlot(eng::Scene& scene, int slot, std::string_view text, std::string* why);
 
 // The automatic save, the one call the app makes where the sandbox may end without being left
 // (the window closing, the page hidden on a phone); leaving the sandbox for the menu makes it
