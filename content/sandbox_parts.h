@@ -33,7 +33,7 @@ void buildPromotion(eng::Scene& scene, game::uiLayout& ui);
 // The line the sandbox says saves, loads and opened files with (world/notice.h).
 void buildNotice(eng::Scene& scene);
 // The scenes button beside the step button, the scenes screen and the undo buttons.
-void buildScenes(eng::Scene& scene, eng::GameObject* stepButton);
+void buildScenes(eng::Scene& scene);
 // Gives every cameraButton in the scene the panel and the bin.
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin);
 

@@ -137,11 +137,7 @@ void buildSandboxScene(eng::Scene& scene, const std::vector<Family>& things) {
     sandbox::buildActionButtons(scene, disp, ui);
     buildTrashBin(scene, ui);
     sandbox::wirePanel(scene, panel, scene.find("bin"));
-    // The step button is hidden until the world is paused, so it is looked for among all.
-    eng::GameObject* step = nullptr;
-    for (eng::GameObject* o : scene.objects())
-        if (o->name() == "Step") step = o;
-    sandbox::buildScenes(scene, step);
+    sandbox::buildScenes(scene);
     sandbox::buildNotice(scene);
     sandbox::buildThingsList(scene, disp, rows, ui);
 }

@@ -17,8 +17,8 @@ namespace {
 // A line longer than this is cut: the screen holds about that many at the notice's size.
 constexpr size_t kLongest = 110;
 constexpr float kFade = 0.5f;
-// The tile around the text: room per character and at the ends (canvas units).
-constexpr float kPerCharacter = 19, kEnds = 90, kWidest = 1840;
+// The tile around the text: room per character and at the ends, in font sizes.
+constexpr float kPerCharacter = 0.56f, kEnds = 2.2f;
 // A w x h rectangle with half-round ends, centred on the origin.
 eng::SpritePtr roundedTile(eng::Vec2 size) {
     const float r = std::min(size.x, size.y) * 0.5f;
@@ -48,7 +48,8 @@ void notice::show(std::string_view line) {
     }
     if (eng::Text* t = text.get()) t->text = shown;
     if (auto* rect = gameObject().get<eng::UIRect>()) {
-        rect->sizeDelta.x = std::min(kWidest, kEnds + kPerCharacter * float(shown.size()));
+        float font = text ? text->fontSize : 16;
+        rect->sizeDelta.x = std::min(widest, font * (kEnds + kPerCharacter * float(shown.size())));
         // The tile is made for its size, so that its round ends stay round at any length.
         if (eng::Image* b = back.get()) b->sprite = roundedTile(rect->sizeDelta);
     }

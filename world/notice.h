@@ -21,6 +21,7 @@ public:
     eng::Ref<eng::Text> text;   // the line (scene)
     eng::Ref<eng::Image> back;  // the tile behind it (scene)
     float seconds = 4;          // shown this long, then faded over half a second
+    float widest = 600;         // the widest the tile grows, canvas units (the layout sets it)
 
     // Says the line on the scene's notice (and nothing where the scene has none).
     static void say(eng::Scene& scene, std::string_view line);

@@ -1,5 +1,8 @@
 #include "world/slotsScreen.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
@@ -7,12 +10,28 @@
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "world/notice.h"
+#include "world/scenes_layout.h"
+#include "world/uiLayout.h"
 #include "world/scene_file.h"
 #include "world/sceneKeeper.h"
 
 namespace game {
 
 namespace {
+
+// A w x h rectangle with corners of radius r, centred on the origin: made for the size an
+// element has, its corners stay round whatever the shape.
+eng::SpritePtr roundedPanel(float w, float h, float r) {
+    r = std::min({r, w / 2, h / 2});
+    std::vector<eng::Vec2> outline;
+    const eng::Vec2 corners[] = {{w / 2 - r, h / 2 - r}, {-w / 2 + r, h / 2 - r}, {-w / 2 + r, -h / 2 + r}, {w / 2 - r, -h / 2 + r}};
+    for (int c = 0; c < 4; ++c)
+        for (int i = 0; i <= 6; ++i) outline.push_back(corners[c] + eng::rotated({r, 0}, float(c) * 90 + float(i) * 15));
+    auto s = std::make_shared<eng::Sprite>();
+    s->name = "panel";
+    s->shapes.push_back(eng::Shape::polygon(std::move(outline), eng::Color::white()));
+    return s;
+}
 
 // A press's look: a button that cannot act now is dimmed and takes no press.
 void enable(eng::GameObject* button, bool on) {
@@ -38,6 +57,7 @@ bool slotsScreen::isOpen() const {
 
 void slotsScreen::open() {
     asking = Asking::Nothing;
+    layOut();
     if (eng::GameObject* s = screen.get()) s->setActive(true);
     refresh();
 }
@@ -48,7 +68,79 @@ void slotsScreen::close() {
 }
 
 void slotsScreen::update() {
+    if (uiLayout* ui = uiLayout::of(scene()))
+        if (ui->current().unit != laidUnit_ || !(scene().screen().sizeDp() == laidScreen_)) layOut();
     if (eng::GameObject* o = opener.get()) o->setActive(clock().paused() && !isOpen());
+}
+
+void slotsScreen::layOut() {
+    uiLayout* ui = uiLayout::of(scene());
+    if (!ui) return;
+    using scenesLayout::place;
+    const eng::Screen& screen = scene().screen();
+    laidUnit_ = ui->current().unit;
+    laidScreen_ = screen.sizeDp();
+    const scenesLayout::Layout L = scenesLayout::compute(ui->current(), screen.sizeDp(), screen.safe);
+    const float u = L.unit;
+    auto iconAndLabel = [&](eng::GameObject* button, scenesLayout::Box icon, scenesLayout::Box label, float size) {
+        if (!button) return;
+        place(button->findChild("Icon"), icon);
+        eng::GameObject* l = button->findChild("Label");
+        place(l, label);
+        if (auto* t = l ? l->get<eng::Text>() : nullptr) t->fontSize = size;
+    };
+    place(opener.get(), L.scenes);
+    if (eng::GameObject* o = opener.get()) iconAndLabel(o, {u * 0.18f, u * 0.18f, u * 0.64f, u * 0.64f}, {}, 0);
+    for (auto [ref, box] : {std::pair{undo, L.undo}, std::pair{redo, L.redo}}) {
+        place(ref.get(), box);
+        iconAndLabel(ref.get(), {(box.w - 0.5f * u) / 2, 0.06f * u, 0.5f * u, 0.5f * u},
+                     {0, 0.56f * u, box.w, 0.4f * u}, L.barFont);
+    }
+    if (eng::GameObject* n = notice.get()) {
+        place(n, {L.notice.x - L.notice.w / 2, L.notice.y, L.notice.w, L.notice.h});
+        if (auto* rect = n->get<eng::UIRect>()) rect->pivot = {0.5f, 1}, rect->anchoredPosition.x = L.notice.x;
+        if (auto* line = n->get<game::notice>()) line->widest = L.notice.w;
+        if (auto* line = n->findChild("Line"))
+            if (auto* t = line->get<eng::Text>()) t->fontSize = L.noticeFont;
+    }
+
+    place(card.get(), L.card);
+    place(title.get(), L.title);
+    if (auto* t = title ? title->get<eng::Text>() : nullptr) t->fontSize = L.titleFont;
+    place(closer.get(), L.close);
+    iconAndLabel(closer.get(), {u * 0.22f, u * 0.22f, u * 0.56f, u * 0.56f}, {}, 0);
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        place(tiles[i].get(), L.tiles[i]);
+        if (eng::Image* p = pictures[i].get()) place(&p->gameObject(), L.picture);
+        if (eng::Text* t = labels[i].get()) {
+            place(&t->gameObject(), L.label);
+            t->fontSize = L.labelFont;
+        }
+    }
+    for (size_t i = 0; i < actions.size(); ++i) {
+        place(actions[i].get(), L.bar[i]);
+        iconAndLabel(actions[i].get(), L.barIcon, L.barLabel, L.barFont);
+    }
+    if (eng::Text* q = question.get()) {
+        place(&q->gameObject(), L.question);
+        q->fontSize = L.questionFont;
+    }
+    for (auto [ref, box] : {std::pair{yes, L.yes}, std::pair{no, L.no}}) {
+        place(ref.get(), box);
+        iconAndLabel(ref.get(), {}, {0, 0, box.w, box.h}, L.questionFont);
+    }
+    // Rounded corners made for the sizes they have now, so that they stay round.
+    for (eng::GameObject* o : {card.get(), confirm.get()})
+        if (auto* img = o ? o->get<eng::Image>() : nullptr) img->sprite = roundedPanel(L.card.w, L.card.h, 14 * u / 48);
+    for (size_t i = 0; i < tiles.size(); ++i)
+        if (auto* img = tiles[i] ? tiles[i]->get<eng::Image>() : nullptr)
+            img->sprite = roundedPanel(L.tiles[i].w, L.tiles[i].h, 10 * u / 48);
+    for (size_t i = 0; i < actions.size(); ++i)
+        if (auto* img = actions[i] ? actions[i]->get<eng::Image>() : nullptr)
+            img->sprite = roundedPanel(L.bar[i].w, L.bar[i].h, 10 * u / 48);
+    for (auto [ref, box] : {std::pair{yes, L.yes}, std::pair{no, L.no}, std::pair{undo, L.undo}, std::pair{redo, L.redo},
+                            std::pair{closer, L.close}, std::pair{opener, L.scenes}})
+        if (auto* img = ref ? ref->get<eng::Image>() : nullptr) img->sprite = roundedPanel(box.w, box.h, 10 * u / 48);
 }
 
 void slotsScreen::pick(int slot) {

@@ -32,15 +32,16 @@ public:
     // that is always there, so it can show the opener), the scenes button by the step button,
     // the slots' tiles with their pictures and labels, the bar's buttons, the confirmation with
     // its line.
-    eng::Ref<eng::GameObject> screen;
+    eng::Ref<eng::GameObject> screen, card, title, closer;
     eng::Ref<eng::GameObject> opener;
     std::array<eng::Ref<eng::GameObject>, kSlotCount> tiles;
     std::array<eng::Ref<eng::Image>, kSlotCount> pictures;
     std::array<eng::Ref<eng::Text>, kSlotCount> labels;
     std::array<eng::Ref<eng::GameObject>, size_t(Action::Count)> actions;
-    eng::Ref<eng::GameObject> confirm;
+    eng::Ref<eng::GameObject> confirm, yes, no;
     eng::Ref<eng::Text> question;
     eng::Ref<eng::Text> yesLabel;
+    eng::Ref<eng::GameObject> undo, redo, notice;  // placed with the rest
     eng::SpritePtr emptyPicture;  // shown on a slot without a picture
     eng::Color tileColour, pickedColour;
 
@@ -56,12 +57,14 @@ public:
     void act(Action action);
     void answer(bool yes);
 
-    // The scenes button shows while the world is paused.
+    // The scenes button shows while the world is paused; everything here is placed again when
+    // the sandbox's layout changes (world/scenes_layout.h).
     void update() override;
     void inspect(eng::Inspector& out) const override;
     std::string_view typeName() const override { return "slotsScreen"; }
 
 private:
+    void layOut();
     void refresh();
     void ask(Asking what);
     void save();
@@ -70,6 +73,9 @@ private:
     void import();
     void bringIn(const std::string& name, const std::string& bytes);
     void say(const std::string& line);
+
+    float laidUnit_ = 0;
+    eng::Vec2 laidScreen_;
 };
 
 }  // namespace game
