@@ -12,8 +12,8 @@
 #include "engine/settings.h"
 #include "engine/storage.h"
 #include "platform/http/curl_http.h"
-#include "platform/sharing.h"
 #endif
+#include "platform/sharing.h"
 
 namespace platform {
 

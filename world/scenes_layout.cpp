@@ -33,8 +33,10 @@ Layout compute(const layout::Layout& ui, eng::Vec2 screen, const eng::Insets& sa
     const float cw = std::min(W - safe.left - safe.right - 2 * m, kCardWidth * k);
     L.card = {safe.left + (W - safe.left - safe.right - cw) / 2, ui.thingsCard.y, cw, ui.thingsCard.h};
     const float pad = 12 * k, ch = L.card.h;
-    L.title = {pad, pad, std::max(cw - 2 * pad - u - g, 0.0f), u};
-    L.close = {cw - pad - u, pad, u, u};
+    // The close button at the card's left: the page's fullscreen button stands in the view's
+    // upper right corner.
+    L.close = {pad, pad, u, u};
+    L.title = {pad + u + 2 * g, pad, std::max(cw - 2 * pad - u - 2 * g, 0.0f), u};
     L.titleFont = 22 * k;
 
     const float barH = 1.2f * u;

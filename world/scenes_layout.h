@@ -20,7 +20,7 @@ using layout::Box;
 struct Layout {
     float unit = 48;  // a target, dp
     Box scenes, undo, redo, notice;
-    Box card, title, close;             // the title and close within the card
+    Box card, title, close;             // the close button and the title within the card
     std::array<Box, 6> tiles;           // within the card
     Box picture, label;                 // within a tile
     std::array<Box, 5> bar;             // within the card

@@ -261,6 +261,32 @@ try {
   await page.waitForTimeout(500);
   check((await ask('web_stats')).frames > framesThen + 5, 'Esc in the menu does not end the game');
 
+  // Leaving the sandbox kept its scene in IndexedDB: after a reload the menu offers RESUME,
+  // which brings the ragdoll back; a slot saved from the scenes screen and shared downloads.
+  check(!!named(await dump(), 'ResumeButton'), 'leaving the sandbox offers RESUME in the menu');
+  await page.waitForTimeout(500);  // the copy to IndexedDB runs between frames
+  await page.reload();
+  await until('first frame after leaving', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+  check(await until('resume offered', async () => named(await dump(), 'ResumeButton')) !== null,
+        'RESUME is still offered after a reload');
+  await tapUi('ResumeButton');
+  check(!!(await until('resumed', async () => torsoOf(await dump()))), 'RESUME brings the left scene back');
+  await page.waitForTimeout(300);
+  await tapUi('Pause');
+  await until('scenes button', () => ask('web_ui_rect', 'ScenesButton'));
+  await tapUi('ScenesButton');
+  await until('scenes screen', () => ask('web_ui_rect', 'SlotSave'));
+  await tapUi('SlotSave');
+  await page.waitForTimeout(300);
+  await shot('scenes.png');
+  const download = page.waitForEvent('download', { timeout: 5000 }).catch(() => null);
+  await tapUi('SlotShare');
+  const file = await download;
+  check(!!file && file.suggestedFilename() === 'stick-sandbox-slot1.json', 'a shared slot downloads as a file',
+        file ? file.suggestedFilename() : 'no download');
+  await tapUi('ScenesClose');
+  await tapUi('Pause');
+
   // The page's address is anyone's link: of ?args= only what a player may choose (the scene,
   // the seed) reaches the game, never deployment values, the ads, the data folder or a recording.
   const hostile = '--scene 1 --seed 7 --set promo.text1=http://127.0.0.1:9/p --ads demo --data-dir /tmp/x --record /persist/r.txt';
