@@ -80,6 +80,7 @@ void Input::clear() {
     taken_.clear();
     touches_.clear();
     wheelPending_ = 0;
+    contextPending_ = context_ = false;
 }
 
 const Touch* Input::findTouch(int fingerId) const {
@@ -135,7 +136,19 @@ void Input::wheel(Vec2 pos, float notches) {
     wheelPos_ = pos;
 }
 
+void Input::contextClick(Vec2 pos) {
+    if (!isFinite(pos)) return;
+    if (observer) observer(FingerEvent{FingerEvent::Kind::Context, 0, pos});
+    // What the ads overlay takes never reaches the game, whatever the button.
+    if (takeTouch && takeTouch(pos)) return;
+    contextPending_ = true;
+    contextPendingPos_ = pos;
+}
+
 void Input::newFrame(float unscaledDt) {
+    context_ = contextPending_;
+    contextPos_ = contextPendingPos_;
+    contextPending_ = false;
     wheel_ = wheelPending_;
     wheelPending_ = 0;
     wheelTaken_ = false;

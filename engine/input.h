@@ -28,7 +28,7 @@ enum class TouchPhase { Began, Moved, Stationary, Ended, Cancelled };
 
 // One raw finger event as a backend (or a script) reports it.
 struct FingerEvent {
-    enum class Kind { Down, Move, Up, Cancel, Wheel };
+    enum class Kind { Down, Move, Up, Cancel, Wheel, Context };
     Kind kind = Kind::Down;
     int finger = 0;
     Vec2 pos;
@@ -65,6 +65,8 @@ public:
     // A mouse wheel turned by `notches` (positive: away from the player, which scrolls up)
     // with the pointer at pos; turns between two frames add up.
     void wheel(Vec2 pos, float notches);
+    // The desktop's way to ask for a thing's menu (a right click) at pos; it is no touch.
+    void contextClick(Vec2 pos);
     // Called once at the start of each frame, with the frame's wall-clock length: resolves the
     // phases for this frame and how long each touch has been held.
     void newFrame(float unscaledDt = 0);
@@ -85,6 +87,10 @@ public:
     // The scene sets this when a scroll view took this frame's turn; then nothing else should.
     bool wheelTaken() const { return wheelTaken_; }
     void takeWheel() { wheelTaken_ = true; }
+
+    // A right click in this frame, and where; at most one a frame (the last counts).
+    bool contextClicked() const { return context_; }
+    Vec2 contextPosition() const { return contextPos_; }
 
     const Screen& screen() const { return screen_; }
     void setScreen(const Screen& s);
@@ -132,6 +138,8 @@ private:
     std::vector<int> taken_;  // fingers the overlay took, until they lift
     std::vector<Touch> touches_;
     float wheelPending_ = 0, wheel_ = 0;
+    bool contextPending_ = false, context_ = false;
+    Vec2 contextPendingPos_, contextPos_;
     bool wheelTaken_ = false;
     Vec2 wheelPos_;
     Screen screen_;

@@ -74,6 +74,12 @@ public:
     bool isAwake() const;
     // Wakes it and everything joined to it.
     void wakeUp();
+    // A kinematic body carried by another (a frozen thing's parts by the one the finger
+    // holds): each step it moves so as to keep the pose it has relative to `carrier` now,
+    // wherever that goes, as if the two were one piece. Null stops it; the body keeps the
+    // velocity of its last step. Only a kinematic body is carried, by a kinematic carrier.
+    void setCarrier(RigidBody* carrier);
+    Ref<RigidBody> carrier() const { return carrier_; }
 
 protected:
     void onLiveChanged(bool live) override;
@@ -87,6 +93,9 @@ private:
     float angularDamping_ = 0.05f;
     bool freezeRotation_ = false;
     bool bullet_ = false;
+    Ref<RigidBody> carrier_;
+    Vec2 carryAt_;         // this body's origin in the carrier's frame
+    float carryTurn_ = 0;  // its angle less the carrier's, degrees
     std::unique_ptr<BodyState> state_;
 };
 
@@ -220,7 +229,7 @@ private:
 // drives the relative angle, limits bound it. Contacts between the two bodies are off. The
 // connected anchor is worked out from the pose at the moment the joint is made unless one is
 // given.
-class HingeJoint : public Joint {
+class RevoluteJoint : public Joint {
 public:
     bool useMotor() const { return useMotor_; }
     void setUseMotor(bool on);
@@ -240,18 +249,38 @@ private:
     JointLimits limits_;
 };
 
+// The hinge a template builds between the parts of a thing (a ragdoll's limbs). A pivot the
+// player adds in play is a plain RevoluteJoint, so whatever looks for a part's own hinge (to
+// tear it, to save that it was torn) never finds one of those instead.
+class HingeJoint final : public RevoluteJoint {};
+
+// Holds this object's body to the other (or to the world) in the pose the two have when the
+// joint is made, as if they were one piece. Contacts between the two bodies are off.
+class WeldJoint final : public Joint {};
+
 // A rope-like link: the anchors may come closer but never further apart than `distance`.
 // The two bodies keep colliding with each other. The connected anchor defaults to the
-// connected object's origin.
+// connected object's origin (a point in the world when the joint holds to the world).
+// Given a spring, it is a spring instead: it pulls and pushes the anchors towards `distance`,
+// and lets them come no closer than kSpringShortest of it nor further than kSpringLongest.
 class DistanceJoint : public Joint {
 public:
-    // Maximum distance; when never set, the distance between the anchors when the joint is made.
+    static constexpr float kSpringShortest = 0.2f, kSpringLongest = 3.0f;
+
+    // Maximum distance (a spring's rest length); when never set, the distance between the
+    // anchors when the joint is made.
     float distance() const { return distance_; }
     void setDistance(float d);
+    // A spring of this frequency (Hz; 0: a rope) and damping ratio (0: it rings on for ever,
+    // 1: it comes to rest without swinging past).
+    float springFrequency() const { return frequency_; }
+    float springDamping() const { return dampingRatio_; }
+    void setSpring(float frequencyHz, float dampingRatio);
 
 private:
     friend class PhysicsWorld;
     float distance_ = -1;
+    float frequency_ = 0, dampingRatio_ = 0;
 };
 
 // What the last step did, for the benchmarks.

@@ -133,6 +133,16 @@ void RigidBody::moveRotation(float degrees) {
     state_->world->queueTurn(*this, degrees * kDeg2Rad);
 }
 
+void RigidBody::setCarrier(RigidBody* carrier) {
+    if (carrier == this) carrier = nullptr;
+    carrier_ = carrier;
+    if (carrier) {
+        carryAt_ = rotated(position() - carrier->position(), -carrier->rotation());
+        carryTurn_ = rotation() - carrier->rotation();
+    }
+    if (state_ && state_->world) state_->world->carryChanged(*this);
+}
+
 void RigidBody::cancelMove() {
     if (state_) state_->hasMove = state_->hasTurn = false;
 }

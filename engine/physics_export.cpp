@@ -115,6 +115,11 @@ void PhysicsWorld::exportWorld(std::ostream& out) const {
                 << ",\"anchorB\":" << vec(d->GetLocalAnchorB()) << ",\"length\":" << num(d->GetLength())
                 << ",\"minLength\":" << num(d->GetMinLength()) << ",\"maxLength\":" << num(d->GetMaxLength())
                 << ",\"stiffness\":" << num(d->GetStiffness()) << ",\"damping\":" << num(d->GetDamping());
+        } else if (j->GetType() == e_weldJoint) {
+            auto* w = static_cast<const b2WeldJoint*>(j);
+            out << ",\"type\":\"weld\",\"anchorA\":" << vec(w->GetLocalAnchorA())
+                << ",\"anchorB\":" << vec(w->GetLocalAnchorB()) << ",\"referenceAngle\":" << num(w->GetReferenceAngle())
+                << ",\"stiffness\":" << num(w->GetStiffness()) << ",\"damping\":" << num(w->GetDamping());
         } else {
             out << ",\"type\":\"other\"";
         }

@@ -1,5 +1,6 @@
-// Hinge and distance joints. A joint is made when it is live and both its bodies exist; until
-// then it waits, and it is made as soon as a body it needs comes (back) to life.
+// Revolute (hinge), weld and distance (rope, spring) joints. A joint is made when it is live
+// and both its bodies exist; until then it waits, and it is made as soon as a body it needs
+// comes (back) to life.
 #include <algorithm>
 #include <cmath>
 
@@ -115,8 +116,9 @@ bool PhysicsWorld::makeJoint(JointState& s) {
     Component& j = *s.owner;
     const GameObject& obj = j.gameObject();
     auto& joint = static_cast<Joint&>(j);
-    auto* hinge = dynamic_cast<HingeJoint*>(&j);
-    auto* dist = hinge ? nullptr : static_cast<DistanceJoint*>(&j);
+    auto* hinge = dynamic_cast<RevoluteJoint*>(&j);
+    auto* weld = dynamic_cast<WeldJoint*>(&j);
+    auto* dist = dynamic_cast<DistanceJoint*>(&j);
     BodyState* own = nearestBody(obj);
     if (!own) return false;
     const Ref<RigidBody>& connRef = joint.connected_;
@@ -160,6 +162,21 @@ bool PhysicsWorld::makeJoint(JointState& s) {
         return true;
     }
 
+    if (weld) {
+        Vec2 anchorW = obj.transformPoint(joint.anchor_);
+        if (!isFinite(anchorW)) return false;
+        b2WeldJointDef d;
+        d.Initialize(other, mine, toB2(anchorW));
+        d.stiffness = 0;  // rigid
+        d.damping = 0;
+        d.collideConnected = false;
+        d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
+        s.joint = JointHandle(world_->CreateJoint(&d), JointDeleter{world_.get()});
+        wakeBodiesOf(s.joint.get());
+        return true;
+    }
+
+    if (!dist) return false;
     Vec2 anchorW = obj.transformPoint(joint.anchor_);
     Vec2 connW = onOther(joint.connectedAnchor_);
     if (!isFinite(anchorW) || !isFinite(connW)) return false;
@@ -170,11 +187,25 @@ bool PhysicsWorld::makeJoint(JointState& s) {
     d.localAnchorA = mine->GetLocalPoint(toB2(anchorW));
     d.localAnchorB = other->GetLocalPoint(toB2(connW));
     d.length = dist->distance_;
-    d.minLength = 0;  // a rope: slack is free, only stretching is stopped
-    d.maxLength = dist->distance_;
-    d.stiffness = 0;
-    d.damping = 0;
     d.collideConnected = true;
+    if (dist->frequency_ > 0) {
+        // A spring about its rest length, within bounds that keep it from folding flat or
+        // stretching without end.
+        d.minLength = dist->distance_ * DistanceJoint::kSpringShortest;
+        d.maxLength = dist->distance_ * DistanceJoint::kSpringLongest;
+        // From the masses the bodies have when they move (one at rest is a static body for now).
+        auto moving = [](const RigidBody* rb) { return rb && rb->bodyType() == BodyType::Dynamic ? rb->mass() : 0.0f; };
+        float ma = moving(own->owner), mb = moving(connRef.get());
+        float mass = ma > 0 && mb > 0 ? ma * mb / (ma + mb) : std::max(ma, mb);
+        float omega = 2 * b2_pi * dist->frequency_;
+        d.stiffness = mass * omega * omega;
+        d.damping = 2 * mass * dist->dampingRatio_ * omega;
+    } else {
+        d.minLength = 0;  // a rope: slack is free, only stretching is stopped
+        d.maxLength = dist->distance_;
+        d.stiffness = 0;
+        d.damping = 0;
+    }
     d.userData.pointer = reinterpret_cast<uintptr_t>(&s);
     s.joint = JointHandle(world_->CreateJoint(&d), JointDeleter{world_.get()});
     wakeBodiesOf(s.joint.get());
@@ -218,7 +249,7 @@ void Joint::setConnectedAnchor(Vec2 a) {
 
 // ---- HingeJoint ---------------------------------------------------------------------------
 
-void HingeJoint::setUseMotor(bool on) {
+void RevoluteJoint::setUseMotor(bool on) {
     useMotor_ = on;
     if (auto* j = revolute(state_); j && j->IsMotorEnabled() != on) {
         wakeBodiesOf(j);
@@ -226,7 +257,7 @@ void HingeJoint::setUseMotor(bool on) {
     }
 }
 
-void HingeJoint::setMotor(JointMotor m) {
+void RevoluteJoint::setMotor(JointMotor m) {
     motor_ = sane(m);
     if (auto* j = revolute(state_)) {
         j->SetMotorSpeed(motor_.speed * kDeg2Rad);
@@ -235,7 +266,7 @@ void HingeJoint::setMotor(JointMotor m) {
     }
 }
 
-void HingeJoint::setUseLimits(bool on) {
+void RevoluteJoint::setUseLimits(bool on) {
     useLimits_ = on;
     if (auto* j = revolute(state_); j && j->IsLimitEnabled() != on) {
         wakeBodiesOf(j);
@@ -243,7 +274,7 @@ void HingeJoint::setUseLimits(bool on) {
     }
 }
 
-void HingeJoint::setLimits(JointLimits l) {
+void RevoluteJoint::setLimits(JointLimits l) {
     if (!std::isfinite(l.min) || !std::isfinite(l.max)) return;
     if (l.min > l.max) std::swap(l.min, l.max);
     limits_ = l;
@@ -253,7 +284,7 @@ void HingeJoint::setLimits(JointLimits l) {
     }
 }
 
-float HingeJoint::jointAngle() const {
+float RevoluteJoint::jointAngle() const {
     auto* j = revolute(state_);
     return j ? j->GetJointAngle() * kRad2Deg : 0.0f;
 }
@@ -263,12 +294,20 @@ float HingeJoint::jointAngle() const {
 void DistanceJoint::setDistance(float d) {
     if (!std::isfinite(d) || d < 0) return;
     distance_ = d;
+    if (frequency_ > 0) return remake();  // its bounds follow the rest length
     if (state_ && state_->joint) {
         auto* j = static_cast<b2DistanceJoint*>(state_->joint.get());
         j->SetMaxLength(d);
         j->SetLength(d);
         wakeBodiesOf(j);
     }
+}
+
+void DistanceJoint::setSpring(float frequencyHz, float dampingRatio) {
+    if (!std::isfinite(frequencyHz) || !std::isfinite(dampingRatio)) return;
+    frequency_ = std::max(0.0f, frequencyHz);
+    dampingRatio_ = std::max(0.0f, dampingRatio);
+    remake();
 }
 
 }  // namespace eng

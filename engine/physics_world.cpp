@@ -170,6 +170,7 @@ void PhysicsWorld::bodyLive(RigidBody& rb, bool live) {
                 ++nestedCount_;
             }
         applyMass(s);
+        if (rb.carrier_.get()) carryChanged(rb);
         retryPendingJoints();
         return;
     }
@@ -611,6 +612,42 @@ void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target, float maxSpeed) {
     s.moveMaxSpeed = maxSpeed;
 }
 
+void PhysicsWorld::carryChanged(RigidBody& rb) {
+    auto at = std::find(carried_.begin(), carried_.end(), rb.id());
+    if (rb.carrier_.get() && at == carried_.end()) carried_.push_back(rb.id());
+    if (!rb.carrier_.get() && at != carried_.end()) carried_.erase(at);
+}
+
+// Each carried body takes the velocity that ends the step in the pose it keeps against its
+// carrier, where the carrier will be after the step (a kinematic body moves exactly by its
+// velocity). A carrier or a body that is gone, or not kinematic, carries nothing.
+void PhysicsWorld::carryBodies(float dt) {
+    for (size_t i = 0; i < carried_.size();) {
+        auto* rb = static_cast<RigidBody*>(Object::find(carried_[i]));
+        RigidBody* lead = rb ? rb->carrier_.get() : nullptr;
+        if (!rb || !lead) {
+            carried_.erase(carried_.begin() + long(i));
+            continue;
+        }
+        ++i;
+        b2Body* b = rb->state_ ? rb->state_->body.get() : nullptr;
+        b2Body* l = lead->state_ ? lead->state_->body.get() : nullptr;
+        if (!b || !l || b->GetType() != b2_kinematicBody || l->GetType() != b2_kinematicBody) continue;
+        float leadAngle = l->GetAngle() + dt * l->GetAngularVelocity();
+        b2Rot leadRot(leadAngle);
+        b2Vec2 leadCentre = l->GetWorldCenter() + dt * l->GetLinearVelocity();
+        b2Transform leadAfter(leadCentre - b2Mul(leadRot, l->GetLocalCenter()), leadRot);
+        float angle = leadAngle + rb->carryTurn_ * kDeg2Rad;
+        b2Transform after(b2Mul(leadAfter, b2Vec2(rb->carryAt_.x, rb->carryAt_.y)), b2Rot(angle));
+        b2Vec2 v = (1.0f / dt) * (b2Mul(after, b->GetLocalCenter()) - b->GetWorldCenter());
+        float w = (angle - b->GetAngle()) / dt;
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(w)) continue;
+        b->SetAwake(true);
+        b->SetLinearVelocity(v);
+        b->SetAngularVelocity(w);
+    }
+}
+
 void PhysicsWorld::queueTurn(RigidBody& rb, float radians) {
     BodyState& s = *rb.state_;
     if (!s.hasMove && !s.hasTurn) moves_.push_back(rb.id());
@@ -725,6 +762,7 @@ void PhysicsWorld::step(float dt) {
         b->SetLinearVelocity(v);
     }
     moves_.clear();
+    if (!carried_.empty()) carryBodies(dt);
     wakeApproached(dt);
     findNewContacts();
     settling_.insert(settling_.end(), transited_.begin(), transited_.end());

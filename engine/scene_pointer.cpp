@@ -280,6 +280,13 @@ void Scene::Impl::pointer() {
             }
             it->sample(now, sv->contentOffset);
         }
+        if (Button* b = it->button.get(); b && b->onLongPress && t->longPressBegan && b->isLive() && b->interactable) {
+            UiHit hit = uiHit(canvases, t->position);
+            if (hit.target && liveOn<Button>(*hit.target) == b) {
+                it->button.reset();
+                b->onLongPress();
+            }
+        }
         if (t->phase == TouchPhase::Ended) {
             Button* b = it->button.get();
             if (ScrollView* sv = it->scroll.get(); sv && it->scrolling) fling(*sv, it->speed(now), screen);

@@ -142,6 +142,12 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
             return "wheel needs X, Y and the turn in notches";
         return {};
     }
+    if (cmd == "rightclick") {
+        c.kind = K::RightClick;
+        if (w.size() != 3 || !parseFloat(w[1], c.position.x) || !parseFloat(w[2], c.position.y))
+            return "rightclick needs X and Y";
+        return {};
+    }
     if (cmd == "press" || cmd == "dump" || cmd == "screenshot") {
         c.kind = cmd == "press" ? K::Press : (cmd == "dump" ? K::Dump : K::Screenshot);
         if (w.size() < 2) return std::string(cmd) + (cmd == "press" ? " needs a button name" : " needs a file name");

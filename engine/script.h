@@ -5,6 +5,7 @@
 //   touch began|moved|stationary|ended|cancelled world X Y  world units, through the camera
 //       ... finger N      at the end: that finger instead of finger 0
 //   wheel X Y N           the mouse wheel turned N notches over screen point X Y (up: positive)
+//   rightclick X Y        a right click at screen point X Y (the desktop's menu on a thing)
 //   press NAME            presses the UI button on the active object of that name
 //   step N [SECONDS]      runs N frames, each of the given length (default: the run's fixed
 //                         frame time)
@@ -55,7 +56,7 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Wheel, Press, Step, Spawn, Load, Key, Download, Dump, Screenshot, Screen };
+    enum class Kind { Touch, Wheel, RightClick, Press, Step, Spawn, Load, Key, Download, Dump, Screenshot, Screen };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;

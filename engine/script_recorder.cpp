@@ -80,6 +80,10 @@ void ScriptRecorder::finger(const FingerEvent& e) {
         line("wheel " + scriptNumber(e.pos.x) + " " + scriptNumber(e.pos.y) + " " + scriptNumber(e.notches));
         return;
     }
+    if (e.kind == FingerEvent::Kind::Context) {
+        line("rightclick " + scriptNumber(e.pos.x) + " " + scriptNumber(e.pos.y));
+        return;
+    }
     static constexpr const char* kPhase[] = {"began", "moved", "ended", "cancelled"};
     std::string text = std::string("touch ") + kPhase[int(e.kind)] + " " + scriptNumber(e.pos.x) + " " + scriptNumber(e.pos.y);
     if (e.finger != 0) text += " finger " + std::to_string(e.finger);

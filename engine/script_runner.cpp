@@ -93,6 +93,9 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
         if (c.phase == TouchPhase::Ended || c.phase == TouchPhase::Cancelled) down_.erase(down);
         break;
     }
+    case K::RightClick:
+        game_.input().contextClick(c.position);
+        break;
     case K::Wheel:
         game_.input().wheel(c.position, c.notches);
         break;

@@ -62,10 +62,13 @@ public:
     int align = 0;        // -1 left, 0 centre, 1 right
 };
 
-// Pressed when a touch that began on the button ends on it (or by a script's press).
+// Pressed when a touch that began on the button ends on it (or by a script's press). Where it
+// has a long press, a finger held still on it for Input::kLongPressSeconds does that instead,
+// there and then, and its lifting presses nothing.
 class Button : public Component {
 public:
     std::function<void()> onClick;
+    std::function<void()> onLongPress;
     bool interactable = true;
     void press() {
         if (interactable && onClick) onClick();

@@ -116,7 +116,7 @@ struct ColliderState {
 
 struct JointState {
     PhysicsWorld* world = nullptr;
-    Component* owner = nullptr;  // HingeJoint or DistanceJoint
+    Component* owner = nullptr;  // a Joint
     JointHandle joint;
     bool pending = false;  // live but waiting for a body
 };
@@ -161,6 +161,7 @@ public:
     b2MassData massOf(const BodyState& s) const;
     void queueMove(RigidBody& rb, Vec2 target, float maxSpeed);
     void queueTurn(RigidBody& rb, float radians);
+    void carryChanged(RigidBody& rb);
     void jointLive(Component& j, std::unique_ptr<JointState>& state, bool live);
     void jointDestroyed(JointState& s);
     // Its bodies or anchors changed: made again (or left waiting).
@@ -230,6 +231,7 @@ private:
     void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
     void PostSolve(b2Contact* contact, const b2ContactImpulse* impulse) override;
     bool markFastBodies(float dt);
+    void carryBodies(float dt);
     void measure(BodyState& s);
     void resolvePoints(Contact& e);
     void deliverSide(Contact& e, bool stay, bool sideA);
@@ -285,6 +287,7 @@ private:
     mutable std::vector<ObjectId> dirtyBodies_;     // RigidBody ids
     mutable std::vector<ObjectId> dirtyStatics_;    // Collider ids
     std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition or moveRotation
+    std::vector<ObjectId> carried_;                 // RigidBody ids with a carrier
     struct PairHash {
         size_t operator()(const std::pair<ObjectId, ObjectId>& p) const {
             return std::hash<ObjectId>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);

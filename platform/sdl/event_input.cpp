@@ -36,7 +36,11 @@ bool EventInput::handle(const SDL_Event& e, eng::Input& input, const View& view)
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return true;
+        if (e.button.which == SDL_TOUCH_MOUSEID) return true;
+        // The right button asks for the menu of what is under the pointer, on its press.
+        if (e.button.button == SDL_BUTTON_RIGHT && e.type == SDL_MOUSEBUTTONDOWN)
+            input.contextClick(fromMouse(e.button.x, e.button.y));
+        if (e.button.button != SDL_BUTTON_LEFT) return true;
         if (e.type == SDL_MOUSEBUTTONDOWN) down(kMouse, fromMouse(e.button.x, e.button.y), input);
         else up(kMouse, fromMouse(e.button.x, e.button.y), input);
         return true;

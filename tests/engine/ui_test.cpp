@@ -183,6 +183,37 @@ TEST(Buttons, ACancelledPressPressesNothing) {
     EXPECT_EQ(w.presses, 0);
 }
 
+// A button with a long press: a finger held still on it for the long press does that at once,
+// and its lifting presses nothing; a finger that slid, or a button without one, presses.
+TEST(Buttons, AFingerHeldStillOnAButtonWithALongPressDoesThatInstead) {
+    struct Case {
+        const char* what;
+        bool hasLongPress;
+        Vec2 slideTo;
+        int frames;
+        int presses, longPresses;
+    } cases[] = {
+        {"held still", true, {100, 100}, 30, 0, 1},
+        {"a quick tap", true, {100, 100}, 5, 1, 0},
+        {"slid past the slop first", true, {140, 100}, 30, 1, 0},
+        {"no long press to do", false, {100, 100}, 30, 1, 0},
+    };
+    for (const Case& c : cases) {
+        ButtonWorld w;
+        int longPresses = 0;
+        if (c.hasLongPress) w.button->get<Button>()->onLongPress = [&] { ++longPresses; };
+        w.input.fingerDown(0, {100, 100});
+        w.frames(1);
+        w.input.fingerMove(0, c.slideTo);
+        w.frames(c.frames);
+        EXPECT_EQ(longPresses, c.longPresses) << c.what << ": while still down";
+        w.input.fingerUp(0, c.slideTo);
+        w.frames(2);
+        EXPECT_EQ(w.presses, c.presses) << c.what;
+        EXPECT_EQ(longPresses, c.longPresses) << c.what;
+    }
+}
+
 TEST(Buttons, DisabledOrNotInteractableIsNeverPressed) {
     for (int variant = 0; variant < 2; ++variant) {
         ButtonWorld w;

@@ -154,6 +154,28 @@ TEST(Input, TheObserverHearsEveryEventThatCounts) {
     }
 }
 
+// A right click is no touch: it shows for one frame where it was, the overlay's part of the
+// screen takes it, and the observer hears it either way.
+TEST(Input, ARightClickShowsForOneFrame) {
+    eng::Input in;
+    std::vector<eng::FingerEvent> heard;
+    in.observer = [&](const eng::FingerEvent& e) { heard.push_back(e); };
+    in.takeTouch = [](Vec2 p) { return p.y > 600; };
+    in.contextClick({10, 20});
+    in.newFrame();
+    EXPECT_TRUE(in.contextClicked());
+    EXPECT_EQ(in.contextPosition(), (Vec2{10, 20}));
+    EXPECT_EQ(in.touchCount(), 0);
+    in.newFrame();
+    EXPECT_FALSE(in.contextClicked());
+    in.contextClick({10, 700});
+    in.contextClick({NAN, 1});
+    in.newFrame();
+    EXPECT_FALSE(in.contextClicked()) << "taken by the overlay";
+    ASSERT_EQ(heard.size(), 2u);
+    EXPECT_EQ(heard[1].kind, eng::FingerEvent::Kind::Context);
+}
+
 TEST(Input, ClearForgetsEveryFinger) {
     eng::Input in;
     in.takeTouch = [](Vec2 p) { return p.y > 600; };

@@ -88,6 +88,8 @@ TEST(ScriptParse, BadLineIsReportedWithItsNumber) {
         {"touch began 1 inf", "numbers"},
         {"touch began 1e99 0", "numbers"},
         {"press", "button name"},
+        {"rightclick 1", "rightclick needs X and Y"},
+        {"rightclick 1 x", "rightclick needs X and Y"},
         {"spawn noz1 1", "template name, X and Y"},
         {"spawn noz1 x 1", "numbers"},
         {"dump", "file name"},

@@ -370,6 +370,7 @@ TEST(ScriptRecording, ARandomRunReplaysToTheSameDump) {
             case 2: in.fingerUp(finger, anywhere()); break;
             case 3: in.fingerCancel(finger); break;
             case 4: in.fingerMove(finger, {NAN, 1}); break;
+            case 7: in.contextClick(anywhere()); break;
             case 5: {
                 eng::ScriptCommand c;
                 c.kind = eng::ScriptCommand::Kind::Press;
@@ -394,6 +395,7 @@ TEST(ScriptRecording, ARandomRunReplaysToTheSameDump) {
         rec.flush();
         const std::string original = eng::dumpScene(live.game.scene());
         EXPECT_NE(recording.find("finger 1"), std::string::npos);
+        EXPECT_NE(recording.find("rightclick "), std::string::npos);
         EXPECT_NE(recording.find("step 1 0.1\n"), std::string::npos);
 
         auto parsed = eng::parseScript(recording);
