@@ -613,20 +613,20 @@ void PhysicsWorld::queueMove(RigidBody& rb, Vec2 target, float maxSpeed) {
 }
 
 void PhysicsWorld::carryChanged(RigidBody& rb) {
-    auto at = std::find(carried_.begin(), carried_.end(), rb.id());
-    if (rb.carrier_.get() && at == carried_.end()) carried_.push_back(rb.id());
-    if (!rb.carrier_.get() && at != carried_.end()) carried_.erase(at);
+    auto at = std::find(carriedBodies_.begin(), carriedBodies_.end(), rb.id());
+    if (rb.carrier_.get() && at == carriedBodies_.end()) carriedBodies_.push_back(rb.id());
+    if (!rb.carrier_.get() && at != carriedBodies_.end()) carriedBodies_.erase(at);
 }
 
 // Each carried body takes the velocity that ends the step in the pose it keeps against its
 // carrier, where the carrier will be after the step (a kinematic body moves exactly by its
 // velocity). A carrier or a body that is gone, or not kinematic, carries nothing.
 void PhysicsWorld::carryBodies(float dt) {
-    for (size_t i = 0; i < carried_.size();) {
-        auto* rb = static_cast<RigidBody*>(Object::find(carried_[i]));
+    for (size_t i = 0; i < carriedBodies_.size();) {
+        auto* rb = static_cast<RigidBody*>(Object::find(carriedBodies_[i]));
         RigidBody* lead = rb ? rb->carrier_.get() : nullptr;
         if (!rb || !lead) {
-            carried_.erase(carried_.begin() + long(i));
+            carriedBodies_.erase(carriedBodies_.begin() + long(i));
             continue;
         }
         ++i;
@@ -762,7 +762,7 @@ void PhysicsWorld::step(float dt) {
         b->SetLinearVelocity(v);
     }
     moves_.clear();
-    if (!carried_.empty()) carryBodies(dt);
+    if (!carriedBodies_.empty()) carryBodies(dt);
     wakeApproached(dt);
     findNewContacts();
     settling_.insert(settling_.end(), transited_.begin(), transited_.end());

@@ -287,7 +287,7 @@ private:
     mutable std::vector<ObjectId> dirtyBodies_;     // RigidBody ids
     mutable std::vector<ObjectId> dirtyStatics_;    // Collider ids
     std::vector<ObjectId> moves_;                   // RigidBody ids with a movePosition or moveRotation
-    std::vector<ObjectId> carried_;                 // RigidBody ids with a carrier
+    std::vector<ObjectId> carriedBodies_;           // RigidBody ids with a carrier (setCarrier)
     struct PairHash {
         size_t operator()(const std::pair<ObjectId, ObjectId>& p) const {
             return std::hash<ObjectId>()(p.first * 0x9E3779B97F4A7C15ull ^ p.second);
