@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The docs' pictures of the sandbox's UI, from play: docs/play/sandbox.txt on a 1280x720 window
 # (docs/sandbox-NAME.png) and on two phones in landscape, 915x412 and 640x360 CSS pixels at two
-# device pixels each (docs/phone-WxH-pageN.png, the inventory's three pages). Needs the release
-# build: cmake --preset release && cmake --build --preset release.
+# device pixels each (docs/phone-WxH-pageN.png, the inventory's three pages); docs/play/scenes.txt
+# on the window and on the smaller phone (docs/scenes-NAME.png, docs/phone-WxH-scenes-NAME.png).
+# Needs the release build: cmake --preset release && cmake --build --preset release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 for screen in 1280x720:1 915x412:2 640x360:2; do
@@ -15,5 +16,15 @@ for screen in 1280x720:1 915x412:2 640x360:2; do
     else
         for page in 1 2 3; do mv "$out/page$page.png" "docs/phone-$size-page$page.png"; done
     fi
+    rm -rf "$out"
+done
+for screen in 1280x720:1 640x360:2; do
+    size=${screen%:*} dpr=${screen#*:}
+    out=$(mktemp -d)
+    build/release/sandbox --headless --seed 3 --scene 1 --size "$size" --dpr "$dpr" --data-dir "$out" \
+        --script docs/play/scenes.txt --out "$out"
+    prefix=scenes
+    [ "$size" = 1280x720 ] || prefix=phone-$size-scenes
+    for shot in "$out"/*.png; do mv "$shot" "docs/$prefix-$(basename "$shot")"; done
     rm -rf "$out"
 done

@@ -9,7 +9,6 @@ namespace game::scenesLayout {
 
 namespace {
 float right(const Box& b) { return b.x + b.w; }
-float bottom(const Box& b) { return b.y + b.h; }
 constexpr float kCardWidth = 900;  // dp at the 48 dp target: the card's widest
 }  // namespace
 
@@ -21,10 +20,13 @@ Layout compute(const layout::Layout& ui, eng::Vec2 screen, const eng::Insets& sa
     // Beside the step button, towards the middle of the view.
     const Box& step = ui.step;
     L.scenes = {step.x + step.w / 2 < W / 2 ? right(step) + g : step.x - g - u, step.y, u, u};
-    // Undo and redo side by side at the foot, where the things card stops for the banner.
-    const float footW = 1.6f * u, foot = bottom(ui.thingsCard) - u;
-    L.undo = {W / 2 - g / 2 - footW, foot, footW, u};
-    L.redo = {W / 2 + g / 2, foot, footW, u};
+    // Undo and redo beside the bin, in the corner over the ground: out of the way of what lies on
+    // the floor, and clear of a phone's banner in the middle of the bottom edge.
+    const Box& bin = ui.bin;
+    const float footW = 1.5f * u;
+    const bool binLeft = bin.x + bin.w / 2 < W / 2;
+    L.undo = {binLeft ? right(bin) + g : bin.x - g - footW, bin.y, footW, u};
+    L.redo = {binLeft ? right(L.undo) + g : L.undo.x - g - footW, bin.y, footW, u};
     // The notice along the top; its width follows its line (world/notice.h).
     L.notice = {W / 2, safe.top + m, W - safe.left - safe.right - 2 * m, 0.8f * u};
     L.noticeFont = 16 * k;

@@ -1,7 +1,7 @@
 // Where the saved scenes' UI goes, in dp from the top left of the view, worked out from the
 // sandbox's layout (world/screen_layout.h): its target size and where the step button and the
 // things card are. The scenes button stands beside the step button; the undo and redo buttons
-// at the foot of the view, above a phone's banner; the scenes screen is a card over the middle
+// beside the bin in its corner over the ground; the scenes screen is a card over the middle
 // (as wide as the view allows) with its title, the six slots in two rows of three, and the bar
 // of what a slot can do under them.
 #pragma once
