@@ -99,7 +99,8 @@ folder() {
 # PKG_CONFIG_LIBDIR alone, so the machine's desktop libraries would be found otherwise.
 export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig:$prefix/share/pkgconfig
 export PKG_CONFIG_PATH=
-cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix"
+# Built for size: every byte of the libraries is downloaded before the game's first frame.
+cmake_common=(-G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DCMAKE_INSTALL_PREFIX="$prefix"
               -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix"
               -DBUILD_SHARED_LIBS=OFF -DCMAKE_POSITION_INDEPENDENT_CODE=OFF)
 with_zlib=(-DZLIB_ROOT="$prefix" -DZLIB_INCLUDE_DIR="$prefix/include" -DZLIB_LIBRARY="$prefix/lib/libz.a")
@@ -118,8 +119,13 @@ build_box2d() {
 build_sdl2() {
   # No threads: a threaded build needs SharedArrayBuffer, which only pages served with
   # cross-origin isolation headers get, and the game has no thread of its own on the web.
+  # Nor the parts a phone's page never uses: joysticks, haptics, sensors, the battery, the
+  # locale, YUV pictures, run-length surfaces and the palette and RGB565 blitters (the general
+  # blitter still converts any surface).
   cmake_lib sdl2 "$(folder libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
-    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF
+    -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
+    -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
+    -DCMAKE_C_FLAGS="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_N_RGB565=0"
 }
 
 build_zlib() {
@@ -127,7 +133,7 @@ build_zlib() {
   # configure script works.
   cp -a "$(folder zlib)" "$work/zlib"
   cd "$work/zlib"
-  emconfigure ./configure --static --prefix="$prefix"
+  CFLAGS=-Os emconfigure ./configure --static --prefix="$prefix"
   emmake make -j"$jobs" libz.a
   emmake make install
 }
@@ -138,7 +144,16 @@ build_png() {  # FreeType needs it: the colour emoji are PNG pictures inside the
 }
 
 build_freetype() {
-  cmake_lib freetype "$(folder freetype)" "${with_zlib[@]}" -DFT_DISABLE_HARFBUZZ=ON \
+  # Only what the game's two fonts need: TrueType outlines (with their hinting) and the
+  # sfnt tables, where the colour emoji are PNG pictures; smooth rendering. The other font
+  # formats' drivers, the autohinter and the signed-distance renderers are left out.
+  cp -a "$(folder freetype)" "$work/freetype-src"
+  cat >"$work/freetype-src/include/freetype/config/ftmodule.h" <<EOF
+FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
+FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
+FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
+EOF
+  cmake_lib freetype "$work/freetype-src" "${with_zlib[@]}" -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
     -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a"
 }
