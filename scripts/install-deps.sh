@@ -18,8 +18,9 @@ packages=(
   python3
 )
 if [ "${1:-}" = web ]; then
-  # node-acorn: emcc's JavaScript optimiser needs it; dpkg-dev: apt-get source unpacks with it.
-  packages+=(emscripten node-acorn dpkg-dev fonttools chromium)
+  # node-acorn: emcc's JavaScript optimiser needs it; dpkg-dev: apt-get source unpacks with it;
+  # python3-brotli: the page's files are served brotli-compressed as well as gzipped.
+  packages+=(emscripten node-acorn dpkg-dev fonttools python3-brotli chromium)
 fi
 
 missing=()

@@ -21,6 +21,8 @@ site=$root/build/web
 objects=$root/build/web-obj
 tools=$root/build/web-tools
 playwright_version=1.66.1
+# Debian's own Python, which has the brotli module the site's compressed copies are made with.
+python=$(command -v /usr/bin/python3 || command -v python3)
 
 install_tools() {
   bash scripts/install-deps.sh web
@@ -37,6 +39,13 @@ build() {
   install_tools
   local prefix
   prefix=$(bash scripts/web/deps.sh)
+  # A build made against other libraries (their recipe changed) starts afresh: CMake would
+  # keep the old ones' paths.
+  if [ "$(cat "$objects/.libraries" 2>/dev/null)" != "$prefix" ]; then
+    rm -rf "$objects"
+    mkdir -p "$objects"
+    echo "$prefix" >"$objects/.libraries"
+  fi
   # Only the browser libraries may be found, never the machine's desktop ones.
   export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
   # emcc's optimiser needs node-acorn, which Debian installs where only Debian's node looks.
@@ -46,23 +55,24 @@ build() {
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBOX2D_LIBRARY="$prefix/lib/libbox2d.a" -DCMAKE_CXX_FLAGS="-isystem $prefix/include" >/dev/null
   cmake --build "$objects" -j"${JOBS:-8}" --target sandbox web_tests
-  rm -rf "$site"
-  mkdir -p "$site"
-  cp platform/web/index.html "$objects"/sandbox.{js,wasm,data} "$site/"
+  # The site: content-named game files, the page, its worker, manifest and icons, and
+  # compressed copies of each.
+  "$python" scripts/web/site.py "$objects" "$site"
   # The browser's own tests, beside the site and not in it.
   rm -rf "$root/build/web-tests"
   mkdir -p "$root/build/web-tests"
   cp tests/web/tests.html "$objects"/web_tests.{js,wasm} "$root/build/web-tests/"
   local f
-  for f in sandbox.wasm sandbox.data sandbox.js; do
-    printf 'web: %-13s %9d bytes, %8d gzipped\n' "$f" "$(stat -c %s "$site/$f")" "$(gzip -9c "$site/$f" | wc -c)"
+  for f in "$site"/sandbox.*.wasm "$site"/sandbox.*.data "$site"/sandbox.*.js; do
+    printf 'web: %-24s %9d bytes, %8d gzip, %8d brotli\n' "$(basename "$f")" "$(stat -c %s "$f")" \
+      "$(stat -c %s "$f.gz")" "$(stat -c %s "$f.br" 2>/dev/null || echo 0)"
   done
   echo "web: the site is in $site"
 }
 
 serve() {
   [ -f "$site/index.html" ] || build
-  exec python3 scripts/web/serve.py "$site" "$@"
+  exec "$python" scripts/web/serve.py "$site" "$@"
 }
 
 case $what in
@@ -71,7 +81,7 @@ case $what in
   serve) serve "$@" ;;
   test)
     build
-    NODE_PATH=$tools/node_modules node scripts/web/smoke.mjs "$site" "$root/build/web-tests" "$@"
+    NODE_PATH=$tools/node_modules PYTHON=$python node scripts/web/smoke.mjs "$site" "$root/build/web-tests" "$objects" "$@"
     ;;
   *) echo "usage: bash scripts/web.sh [build|serve|test]" >&2; exit 2 ;;
 esac

@@ -3,21 +3,30 @@
 
     serve.py SITE [--host H] [--port P] [--tests DIR]
 
-Answers are gzipped when the browser accepts it, as a real host would send them. With --tests,
-DIR is served under /tests/ beside the site, with the routes under /http/ that the browser's
-HTTP tests download from (sizes, failures, a slow answer, CORS).
+It answers as a good static host would: the game's files, whose names are made of their
+contents, may be kept for good; everything else (the page, the worker, the manifest, the
+icons) is asked about again each time and answered "not modified" while it is the same.
+Answers are compressed when the browser accepts it: the site's .br or .gz copy made by
+scripts/web/site.py, or gzip made here. With --tests, DIR is served under /tests/ beside the
+site, with the routes under /http/ that the browser's HTTP tests download from (sizes,
+failures, a slow answer, CORS).
 """
 import argparse
+import email.utils
 import functools
 import gzip
+import hashlib
 import http.server
 import os
+import re
 import sys
 import time
 
 COMPRESSED = {}  # path -> (mtime, gzipped bytes)
-TYPES = {".wasm": "application/wasm", ".js": "text/javascript", ".data": "application/octet-stream",
-         ".html": "text/html; charset=utf-8"}
+TYPES = {".wasm": "application/wasm", ".js": "text/javascript; charset=utf-8", ".data": "application/octet-stream",
+         ".html": "text/html; charset=utf-8", ".webmanifest": "application/manifest+json",
+         ".json": "application/json", ".png": "image/png", ".txt": "text/plain; charset=utf-8"}
+CONTENT_NAMED = re.compile(r"\.[0-9a-f]{10}\.[a-z]+$")  # sandbox.1a2b3c4d5e.wasm
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -37,6 +46,9 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+    def do_HEAD(self):
+        self.do_GET()
+
     def do_GET(self):
         path = self.path.split("?", 1)[0]
         if self.tests and path.startswith("/http/"):
@@ -49,16 +61,42 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if not os.path.isfile(fs_path):
             return self.send(404, b"not found")
         kind = TYPES.get(os.path.splitext(fs_path)[1], "application/octet-stream")
-        mtime = os.path.getmtime(fs_path)
-        headers = [("Cache-Control", "no-cache")]
-        if "gzip" in self.headers.get("Accept-Encoding", ""):
+        if CONTENT_NAMED.search(fs_path):
+            cache = "public, max-age=31536000, immutable"
+        else:
+            cache = "no-cache"
+        accepted = [a.split(";")[0].strip() for a in self.headers.get("Accept-Encoding", "").split(",")]
+        encoding, body = None, None
+        for name, suffix in (("br", ".br"), ("gzip", ".gz")):
+            if name in accepted and os.path.isfile(fs_path + suffix):
+                encoding = name
+                with open(fs_path + suffix, "rb") as f:
+                    body = f.read()
+                break
+        if encoding is None and "gzip" in accepted and not kind.startswith("image/"):
+            mtime = os.path.getmtime(fs_path)
             cached = COMPRESSED.get(fs_path)
             if not cached or cached[0] != mtime:
                 with open(fs_path, "rb") as f:
                     cached = COMPRESSED[fs_path] = (mtime, gzip.compress(f.read(), 9))
-            return self.send(200, cached[1], kind, headers + [("Content-Encoding", "gzip")])
-        with open(fs_path, "rb") as f:
-            return self.send(200, f.read(), kind, headers)
+            encoding, body = "gzip", cached[1]
+        if body is None:
+            with open(fs_path, "rb") as f:
+                body = f.read()
+        # One tag per file and encoding: a browser that kept a copy is told it still holds.
+        tag = '"%s%s"' % (hashlib.sha256(body).hexdigest()[:16], "-" + encoding if encoding else "")
+        headers = [("Cache-Control", cache), ("ETag", tag), ("Vary", "Accept-Encoding"),
+                   ("Last-Modified", email.utils.formatdate(os.path.getmtime(fs_path), usegmt=True))]
+        if encoding:
+            headers.append(("Content-Encoding", encoding))
+        asked = [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
+        if tag in asked or "*" in asked:
+            self.send_response(304)
+            for k, v in headers:
+                self.send_header(k, v)
+            self.end_headers()
+            return None
+        return self.send(200, body, kind, headers)
 
     # Routes for the HTTP tests. The page is same-origin with them unless it asks through
     # another host name for this server ("localhost" for "127.0.0.1"): then only /http/cors/
