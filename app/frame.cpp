@@ -117,14 +117,18 @@ bool WindowFrame::handleKey(SDL_Keycode key) {
     if (key == SDLK_ESCAPE) {
         // Esc is the phone's back button: the sandbox goes back to the menu, the menu closes
         // the game (a page stays).
-        if (game_.sceneIndex() > 0) {
-            if (rec_.script()) rec_.script()->load(0);
-            game_.loadScene(0);
-        } else if (desktop) {
+        if (game_.sceneIndex() > 0)
+            back();
+        else if (desktop)
             running_ = false;
-        }
     }
     return false;
+}
+
+void WindowFrame::back() {
+    if (replay_ || game_.sceneIndex() == 0) return;
+    if (rec_.script()) rec_.script()->load(0);
+    game_.loadScene(0);
 }
 
 bool WindowFrame::run() {

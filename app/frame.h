@@ -54,6 +54,12 @@ public:
     // Ends the run (the recording stopped) and gives the exit code.
     int finish();
     int frameCount() const { return frame_; }
+    // The next frame is as long as from now: after the page stood still in the background,
+    // the world goes on where it stopped instead of catching up on the time away.
+    void restartClock() { last_ = SDL_GetPerformanceCounter(); }
+    // The back button (Esc, the phone's back gesture): the sandbox goes back to the menu. A
+    // replay's world belongs to the replay: it is left alone.
+    void back();
 
 private:
     bool handleKey(SDL_Keycode key);  // true: the event goes no further

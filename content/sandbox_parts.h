@@ -28,7 +28,9 @@ void buildToolbar(eng::Scene& scene, game::display& disp, game::uiLayout& ui);
 void buildActionButtons(eng::Scene& scene, game::display& disp, game::uiLayout& ui);
 void buildThingsList(eng::Scene& scene, game::display& disp, const std::vector<CatalogueEntry>& rows,
                      game::uiLayout& ui);
-// The promotion card in the upper right corner, hidden until its picture has arrived.
+// The promotion card in the upper right corner, hidden until its picture has arrived. The
+// browser page keeps its own buttons off the object of this name.
+inline constexpr const char* kPromoCardName = "promo";
 void buildPromotion(eng::Scene& scene, game::uiLayout& ui);
 // The line the sandbox says saves, loads and opened files with (world/notice.h).
 void buildNotice(eng::Scene& scene);

@@ -30,7 +30,7 @@ eng::SpritePtr frameSprite() {
 }  // namespace
 
 void buildPromotion(eng::Scene& scene, game::uiLayout& ui) {
-    eng::GameObject& card = uiElement(scene, nullptr, "promo", kTopLeft, {0, 0}, kAny);
+    eng::GameObject& card = uiElement(scene, nullptr, kPromoCardName, kTopLeft, {0, 0}, kAny);
     ui.promo = card;
     uiImage(card, tileSprite(), kCardColour, false).setEnabled(false);
     auto& button = card.add<eng::Button>();

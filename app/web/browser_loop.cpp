@@ -15,6 +15,7 @@
 #include "engine/game_object.h"
 #include "engine/render.h"
 #include "engine/ui.h"
+#include "content/sandbox_parts.h"
 
 namespace app {
 
@@ -64,32 +65,76 @@ EM_JS(void, firstFrameShown, (), {
     if (Module['onFirstFrame']) Module['onFirstFrame']();
 });
 
+// The page keeps the history entry of the sandbox (its back button) and its own buttons
+// (full screen) off the promotion card.
+EM_JS(void, sceneShown, (int index), {
+    if (Module['onScene']) Module['onScene'](index);
+});
+EM_JS(void, cardMoved, (float x, float y, float w, float h), {
+    if (Module['onCard']) Module['onCard'](w > 0 ? [x, y, w, h] : null);
+});
+// The page's frames run the game from now on; when they stop, the page says so.
+EM_JS(void, framesStart, (), {
+    Module['framesRunning'] = true;
+    Module['times']['loop'] = performance.now();
+});
+EM_JS(void, framesStopped, (), {
+    Module['framesRunning'] = false;
+    if (Module['onStopped']) Module['onStopped']();
+});
+
 struct Running {
     WindowFrame* frame = nullptr;
     eng::Game* game = nullptr;
     platform::Video* video = nullptr;
     FrameTimes times;
     std::string answer;  // the last string handed to the page
+    bool paused = false;
+    int scene = -1;
+    eng::Rect safeArea{0, 0, 0, 0};  // left, top, right, bottom insets, CSS pixels
+    eng::Rect card{0, 0, -1, -1};
 };
 Running running;
-
-void step(void*) {
-    double start = emscripten_get_now();
-    bool goOn = running.frame->run();
-    running.times.add(start, emscripten_get_now() - start);
-    if (running.frame->frameCount() == 1) firstFrameShown();
-    if (!goOn) {
-        emscripten_cancel_main_loop();
-        int code = running.frame->finish();
-        std::printf("sandbox: stopped after %d frames (exit code %d)\n", running.frame->frameCount(), code);
-    }
-}
 
 // A logical point (the game's screen) in the page's CSS pixels.
 eng::Vec2 toPage(eng::Vec2 logical) {
     eng::Vec2 out = running.video->letterbox().toOutput(logical);
     eng::Vec2 ppp = running.video->pixelsPerPoint();
     return {out.x / ppp.x, out.y / ppp.y};
+}
+
+// The promotion card's rectangle in CSS pixels while it shows (and takes taps); empty otherwise.
+eng::Rect cardOnPage() {
+    eng::GameObject* card = running.game->scene().find(content::sandbox::kPromoCardName);
+    const eng::Button* button = card && card->activeInHierarchy() ? card->get<eng::Button>() : nullptr;
+    const eng::UIRect* r = card ? card->get<eng::UIRect>() : nullptr;
+    if (!button || !button->enabled() || !r) return {0, 0, 0, 0};
+    eng::Rect s = r->screenRect();
+    eng::Vec2 a = toPage({s.x, s.y}), b = toPage({s.x + s.w, s.y + s.h});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+void tellPage() {
+    if (running.game->sceneIndex() != running.scene) sceneShown(running.scene = running.game->sceneIndex());
+    eng::Rect c = cardOnPage();
+    if (!(c == running.card)) {
+        running.card = c;
+        cardMoved(c.x, c.y, c.w, c.h);
+    }
+}
+
+void step(void*) {
+    double start = emscripten_get_now();
+    bool goOn = running.frame->run();
+    running.times.add(start, emscripten_get_now() - start);
+    if (running.frame->frameCount() == 1) firstFrameShown();
+    tellPage();
+    if (!goOn) {
+        emscripten_cancel_main_loop();
+        int code = running.frame->finish();
+        std::printf("sandbox: stopped after %d frames (exit code %d)\n", running.frame->frameCount(), code);
+        framesStopped();
+    }
 }
 
 const char* answer(std::string s) {
@@ -104,6 +149,7 @@ int runInBrowser(WindowFrame& frame, eng::Game& game, platform::Video& video) {
     running.game = &game;
     running.video = &video;
     // 0 frames per second: the browser's own animation frames, in step with the display.
+    framesStart();
     emscripten_set_main_loop_arg(step, nullptr, 0, 1);
     return 0;
 }
@@ -162,5 +208,53 @@ EMSCRIPTEN_KEEPALIVE const char* web_run_script(const char* text) {
 // Frame times over the last frames (milliseconds); web_stats_reset() starts a new count.
 EMSCRIPTEN_KEEPALIVE const char* web_stats() { return app::answer(app::running.times.json()); }
 EMSCRIPTEN_KEEPALIVE void web_stats_reset() { app::running.times.clear(); }
+
+// The world's clock: game time (seconds), frames and the physics steps of the last frame.
+EMSCRIPTEN_KEEPALIVE const char* web_clock() {
+    if (!app::running.game) return app::answer("null");
+    const eng::Clock& c = app::running.game->scene().clock();
+    char buf[160];
+    std::snprintf(buf, sizeof buf, "{\"time\": %.6f, \"frames\": %ld, \"steps\": %d, \"paused\": %s}", c.time(),
+                  c.frameCount(), c.stepsThisFrame(), app::running.paused ? "true" : "false");
+    return app::answer(buf);
+}
+
+// The page is hidden, or covered (a phone held upright): no frames run, so the world, its
+// timers and the ads' clocks stand still, and a finger that was down is let go (it will not
+// come back up on a locked screen). On the way back the next frame is one frame long: the
+// world goes on where it stopped, with no catching up on the time away.
+EMSCRIPTEN_KEEPALIVE void web_pause(int on) {
+    if (!app::running.frame || bool(on) == app::running.paused) return;
+    app::running.paused = on;
+    if (on) {
+        emscripten_pause_main_loop();
+        eng::Input& input = app::running.game->input();
+        for (int i = 0; i < input.touchCount(); ++i) {
+            const eng::Touch& t = input.touch(i);
+            if (t.phase != eng::TouchPhase::Ended && t.phase != eng::TouchPhase::Cancelled) input.fingerCancel(t.fingerId);
+        }
+    } else {
+        app::running.frame->restartClock();
+        emscripten_resume_main_loop();
+    }
+}
+
+// The back gesture: the sandbox goes back to the menu, as Esc does. 0 in the menu, where the
+// back gesture leaves the page.
+EMSCRIPTEN_KEEPALIVE int web_back() {
+    if (!app::running.frame || app::running.game->sceneIndex() == 0) return 0;
+    app::running.frame->back();
+    return 1;
+}
+
+// The page is going to the background, maybe for good: whatever must outlive it is written
+// to the page's file system now, and the page then copies that to the browser's database.
+// The settings are written as they change.
+EMSCRIPTEN_KEEPALIVE void web_save_now() {}
+
+// The screen's safe area (notch, rounded corners): insets in CSS pixels.
+EMSCRIPTEN_KEEPALIVE void web_set_safe_area(float left, float top, float right, float bottom) {
+    app::running.safeArea = {left, top, right, bottom};
+}
 
 }  // extern "C"
