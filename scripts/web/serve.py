@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """A static web server for the browser build, on 127.0.0.1 unless told otherwise.
 
-    serve.py SITE [--host H] [--port P] [--tests DIR]
+    serve.py SITE [--host H] [--port P] [--tests DIR] [--log]
 
 It answers as a good static host would: the game's files, whose names are made of their
 contents, may be kept for good; everything else (the page, the worker, the manifest, the
@@ -9,7 +9,7 @@ icons) is asked about again each time and answered "not modified" while it is th
 Answers are compressed when the browser accepts it: the site's .br or .gz copy made by
 scripts/web/site.py, or gzip made here. With --tests, DIR is served under /tests/ beside the
 site, with the routes under /http/ that the browser's HTTP tests download from (sizes,
-failures, a slow answer, CORS).
+failures, a slow answer, CORS) and a promotion text with its picture. --log prints a line for each answer: "GET /path 200 1234".
 """
 import argparse
 import email.utils
@@ -20,9 +20,11 @@ import http.server
 import os
 import re
 import sys
+import threading
 import time
 
 COMPRESSED = {}  # path -> (mtime, gzipped bytes)
+LOG_LOCK = threading.Lock()
 TYPES = {".wasm": "application/wasm", ".js": "text/javascript; charset=utf-8", ".data": "application/octet-stream",
          ".html": "text/html; charset=utf-8", ".webmanifest": "application/manifest+json",
          ".json": "application/json", ".png": "image/png", ".txt": "text/plain; charset=utf-8"}
@@ -32,11 +34,20 @@ CONTENT_NAMED = re.compile(r"\.[0-9a-f]{10}\.[a-z]+$")  # sandbox.1a2b3c4d5e.was
 class Handler(http.server.SimpleHTTPRequestHandler):
     protocol_version = "HTTP/1.1"
     tests = None
+    log = False
+    sent = 0  # bytes of the answer's body
 
     def log_message(self, *args):
         pass  # quiet; the page's own console says what matters
 
+    def log_request(self, code="-", size="-"):
+        if self.log:
+            with LOG_LOCK:  # one whole line at a time from the server's threads
+                sys.stdout.write("%s %s %s %s\n" % (self.command, self.path, code, self.sent))
+                sys.stdout.flush()
+
     def send(self, status, body=b"", kind="text/plain", headers=()):
+        self.sent = len(body) if self.command != "HEAD" else 0
         self.send_response(status)
         self.send_header("Content-Type", kind)
         self.send_header("Content-Length", str(len(body)))
@@ -46,10 +57,12 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if self.command != "HEAD":
             self.wfile.write(body)
 
+
     def do_HEAD(self):
         self.do_GET()
 
     def do_GET(self):
+        self.sent = 0
         path = self.path.split("?", 1)[0]
         if self.tests and path.startswith("/http/"):
             return self.test_route(path[len("/http/"):])
@@ -91,6 +104,7 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             headers.append(("Content-Encoding", encoding))
         asked = [t.strip() for t in self.headers.get("If-None-Match", "").split(",")]
         if tag in asked or "*" in asked:
+            self.sent = 0
             self.send_response(304)
             for k, v in headers:
                 self.send_header(k, v)
@@ -108,6 +122,15 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             route = route[len("cors/"):]
         if route == "hello":
             return self.send(200, b"POCETAK!!!hello", headers=headers)
+        if route == "promo":
+            # A promotion text whose pictures are the site's own icon.
+            picture = "http://%s/http/promo.png" % self.headers.get("Host", "127.0.0.1")
+            text = ("POCETAK!!!https://store.example/other-gameKRAJ!!!POCETAK2!!!%sKRAJ2!!!"
+                    "POCETAK3!!!https://store.example/third-gameKRAJ3!!!POCETAK4!!!%sKRAJ4!!!" % (picture, picture))
+            return self.send(200, text.encode(), headers=headers)
+        if route == "promo.png":
+            with open(os.path.join(self.directory, "icon-512.png"), "rb") as f:
+                return self.send(200, f.read(), "image/png", headers=headers)
         if route == "missing":
             return self.send(404, b"no such thing", headers=headers)
         if route.startswith("size/"):
@@ -163,9 +186,11 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=8765)
     parser.add_argument("--tests")
+    parser.add_argument("--log", action="store_true")
     a = parser.parse_args()
     handler = functools.partial(Handler, directory=a.site)
     Handler.tests = a.tests
+    Handler.log = a.log
     server = QuietServer((a.host, a.port), handler)
     server.daemon_threads = True
     host, port = server.server_address[:2]

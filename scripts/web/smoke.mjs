@@ -1,13 +1,19 @@
 // The browser build's smoke test, in Debian's headless Chromium acting as a phone (touch,
-// landscape 915x412 CSS pixels, pixel ratio 2.625): the page loads and draws the menu, a tap on
-// PLAY opens the sandbox, a slot press spawns a ragdoll, a one-finger drag moves it, a second
-// finger taps a slot while the first holds it, a two-finger pinch zooms the view and no browser
-// gesture takes the fingers, the menu's mode survives a reload, a link's ?args= sets only what a player may choose, the browser's
-// HTTP tests pass against the local server, and nothing is logged as an error on the way.
+// landscape 915x412 CSS pixels, pixel ratio 2.625): the loading bar follows the download, the
+// page loads and draws the menu, its manifest is valid and its icons load, the service worker
+// keeps the build, a second visit downloads nothing, a tap on PLAY opens the sandbox, a slot
+// press spawns a ragdoll, a one-finger drag moves it, a second finger taps a slot while the
+// first holds it, a two-finger pinch zooms the view and no browser gesture takes the fingers,
+// the menu's mode survives a reload, a hidden page and the upright phone's cover stop the
+// world, the back gesture goes to the menu and from there leaves, a link's ?args= sets only
+// what a player may choose, the browser's HTTP tests pass against the local server, the game
+// starts and plays with the network cut, a new build replaces the old one's cache whole, and
+// nothing is logged as an error on the way.
 //
-//   NODE_PATH=build/web-tools/node_modules node scripts/web/smoke.mjs SITE TESTS [--shots DIR]
+//   NODE_PATH=build/web-tools/node_modules node scripts/web/smoke.mjs SITE TESTS OBJECTS [--shots DIR]
 //
-// --shots DIR keeps the screenshots (menu.png, sandbox.png, ...) there; they are looked at.
+// OBJECTS is where the game's three files were linked: the test makes a second build from
+// them. --shots DIR keeps the screenshots (menu.png, sandbox.png, ...) there; they are looked at.
 import { createRequire } from 'module';
 import { spawn, execFileSync } from 'child_process';
 import fs from 'fs';
@@ -17,7 +23,7 @@ import path from 'path';
 const require = createRequire(import.meta.url);
 const { chromium } = require('playwright-core');
 
-const [site, tests, ...rest] = process.argv.slice(2);
+const [site, tests, objectsDir, ...rest] = process.argv.slice(2);
 const shotsAt = rest.indexOf('--shots');
 const shots = shotsAt >= 0 ? rest[shotsAt + 1] : fs.mkdtempSync(path.join(os.tmpdir(), 'web-smoke-'));
 fs.mkdirSync(shots, { recursive: true });
@@ -32,18 +38,42 @@ function check(ok, what, detail = '') {
   return ok;
 }
 
-// The local server, on a free port.
-function startServer() {
-  const server = spawn('python3', [path.join(here, 'serve.py'), site, '--port', '0', '--tests', tests],
+// The local server serves the site through a link, so a new build can take its place.
+const python = process.env.PYTHON || 'python3';
+const work = fs.mkdtempSync(path.join(os.tmpdir(), 'web-smoke-site-'));
+const served = path.join(work, 'site');
+fs.symlinkSync(path.resolve(site), served);
+let serverLog = [];
+function startServer(port = 0) {
+  const server = spawn(python, [path.join(here, 'serve.py'), served, '--port', String(port), '--tests', tests, '--log'],
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   return new Promise((resolve, reject) => {
     let text = '';
+    let started = false;
     server.stdout.on('data', (d) => {
       text += d;
-      const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
-      if (m) resolve({ server, origin: `http://127.0.0.1:${m[1]}` });
+      if (!started) {
+        const m = /http:\/\/127\.0\.0\.1:(\d+)\//.exec(text);
+        if (m) {
+          started = true;
+          text = text.slice(m.index + m[0].length);
+          resolve({ server, origin: `http://127.0.0.1:${m[1]}`, port: Number(m[1]) });
+        }
+      }
+      if (started) {
+        const lines = text.split('\n');
+        text = lines.pop();
+        serverLog.push(...lines.filter(Boolean));
+      }
     });
-    server.on('exit', (code) => reject(new Error('the server stopped: ' + code)));
+    server.on('exit', (code) => { if (!started) reject(new Error('the server stopped: ' + code)); });
+  });
+}
+function stopServer(server) {
+  return new Promise((resolve) => {
+    if (server.exitCode !== null) return resolve();
+    server.on('exit', () => resolve());
+    server.kill();
   });
 }
 
@@ -55,7 +85,7 @@ function findChromium() {
   throw new Error('no chromium on PATH (set CHROMIUM)');
 }
 
-const { server, origin } = await startServer();
+let { server, origin, port } = await startServer();
 const browser = await chromium.launch({
   executablePath: findChromium(),
   // WebGL on the CPU; no calls home, which this machine's network would refuse.
@@ -67,6 +97,10 @@ const context = await browser.newContext({
   userAgent: 'Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/126.0 Mobile Safari/537.36',
 });
 const page = await context.newPage();
+const cdp = await context.newCDPSession(page);
+await cdp.send('Network.enable');
+const network = (conditions) => cdp.send('Network.emulateNetworkConditions',
+  Object.assign({ offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 }, conditions));
 // Headless Chromium lets any page play sound; a phone's browser holds it back until a gesture.
 // Do as the phone does: every new audio context starts suspended.
 await page.addInitScript(() => {
@@ -79,8 +113,12 @@ await page.addInitScript(() => {
   };
 });
 const errors = [];
+// With the network cut, the browser itself reports each download that could not go out.
+let offlineNow = false;
+const failedOffline = [];
+page.on('requestfailed', (r) => { if (offlineNow) failedOffline.push(new URL(r.url()).pathname); });
 page.on('console', (m) => {
-  if (m.type() === 'error') errors.push(m.text());
+  if (m.type() === 'error' && !(offlineNow && /net::ERR_INTERNET_DISCONNECTED/.test(m.text()))) errors.push(m.text());
   if (process.env.VERBOSE) console.log('console', m.type(), m.text());
 });
 page.on('pageerror', (e) => errors.push(e.message));
@@ -128,19 +166,65 @@ async function shot(name) {
 }
 
 try {
+  // The first visit, on a quick network that still takes a moment: the bar follows the bytes.
+  await network({ latency: 20, downloadThroughput: 8e6 / 8, uploadThroughput: 2e6 / 8 });
   const t0 = Date.now();
   await page.goto(origin + '/');
   const first = await until('first frame', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
   check(!!first, 'the page loads and shows its first frame', `after ${Date.now() - t0} ms`);
   if (first) console.log(`     first frame ${first.toFixed(0)} ms after the page began`);
+  await network({});
+  const bar = await page.evaluate(() => Module.times.bar.map((b) => b[1]));
+  const rising = bar.every((v, i) => i === 0 || v > bar[i - 1]);
+  check(bar.length >= 4 && rising && bar[0] < 50 && bar[bar.length - 1] === 100,
+        'the loading bar advances with the download to the full bar', bar.join(' '));
+  const downloads = serverLog.filter((l) => /^GET \/sandbox\.\S+ 200 /.test(l));
+  check(downloads.length === 3, 'the game\'s three files are downloaded once each (the worker only asks if they changed)',
+        serverLog.join(' | '));
   await page.waitForTimeout(500);
   const menuColours = await colours(await shot('menu.png'));
   check(menuColours > 20, 'the menu draws', `${menuColours} colours`);
   let objects = await dump();
   check(!!named(objects, 'PlayButton'), 'the menu has its PLAY button');
 
+  // Installable: the manifest as the browser reads it, and every icon at its size.
+  const app = await cdp.send('Page.getAppManifest');
+  const manifest = app.data ? JSON.parse(app.data) : {};
+  const icons = manifest.icons || [];
+  check(app.errors.length === 0 && manifest.name && manifest.short_name && manifest.display === 'fullscreen' &&
+        manifest.orientation === 'landscape' && manifest.start_url && manifest.theme_color &&
+        ['192x192', '512x512'].every((size) => icons.some((i) => i.sizes === size && i.purpose !== 'maskable')) &&
+        icons.some((i) => i.purpose === 'maskable'),
+        'the manifest is valid: name, full screen, landscape, icons of 192 and 512 and a maskable one',
+        JSON.stringify(app.errors) + ' ' + app.data);
+  const sizes = await page.evaluate(async (list) => Promise.all(list.map(async (icon) => {
+    const answer = await fetch(icon.src);
+    const picture = await createImageBitmap(await answer.blob());
+    return `${answer.headers.get('content-type')} ${picture.width}x${picture.height}`;
+  })), icons);
+  check(icons.length > 0 && icons.every((icon, i) => sizes[i] === `image/png ${icon.sizes}`), 'every icon loads at its size',
+        sizes.join(', '));
+
+  // The worker keeps this build, all of it, in one cache.
+  const cached = async () => page.evaluate(async () => {
+    const out = {};
+    for (const name of await caches.keys()) {
+      out[name] = (await (await caches.open(name)).keys()).map((r) => new URL(r.url).pathname).sort();
+    }
+    return out;
+  });
+  const siteFiles = (dir) => ['/'].concat(fs.readdirSync(dir).filter((f) => !/\.(gz|br)$/.test(f) && f !== 'index.html' &&
+                                                                     f !== 'sw.js').map((f) => '/' + f)).sort();
+  const buildId = await page.evaluate(() => Module.build);
+  const kept = await until('worker', async () => {
+    const c = await cached();
+    return Object.keys(c).length === 1 && c['stick-sandbox-' + buildId] && c['stick-sandbox-' + buildId].length === siteFiles(site).length ? c : null;
+  }, 20000);
+  check(!!kept && JSON.stringify(kept['stick-sandbox-' + buildId]) === JSON.stringify(siteFiles(site)),
+        'the service worker keeps every file of the build in the build\'s own cache', JSON.stringify(kept || await cached()));
+
   // The mode button flips the setting; a reload finds it kept in IndexedDB. Being the first
-  // tap, it also lets the page's sound start.
+  // tap, it also lets the page's sound start. The reload downloads nothing: the worker has it all.
   const audioState = () => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   const soundBefore = await audioState();
   const modeBefore = named(objects, 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
@@ -154,10 +238,15 @@ try {
   });
   check(flipped !== null, 'a tap on the mode button flips the mode');
   await page.waitForTimeout(500);  // the copy to IndexedDB runs between frames
+  serverLog = [];
   await page.reload();
   await until('first frame again', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
   const modeAfter = named(await dump(), 'ModeButton').behaviours.find((b) => b.type === 'MenuButton').sprite;
   check(modeAfter === flipped, 'the mode survives a reload', `before ${modeBefore}, set ${flipped}, after ${modeAfter}`);
+  await page.waitForTimeout(300);
+  const asked = serverLog.filter((l) => !/^GET \/sw\.js /.test(l));
+  check(asked.length === 0, 'a second visit downloads nothing (only the worker asks whether it is still current)',
+        serverLog.join(' | '));
   await tapUi('ModeButton');  // back as it was, for the screenshots
   await page.waitForTimeout(300);
 
@@ -184,9 +273,8 @@ try {
   const start = torsoOf(await dump()).position;
   const at = await ask('web_world_to_page', start[0], start[1]);
   const to = [at[0] + 160, at[1] - 90];
-  const cdp = await context.newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
-                                           { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
+                                         { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1 }] });
   await touch('touchStart', at[0], at[1]);
   for (let i = 1; i <= 20; ++i) {
     await page.waitForTimeout(30);
@@ -245,6 +333,69 @@ try {
   check(pageState.scale === 1 && pageState.scroll === 0 && pageState.selected === '',
         'no browser gesture takes the two fingers', JSON.stringify(pageState));
 
+  // The page put away (the phone locked, another app): the world stops with the sound, and on
+  // the way back goes on where it stopped. Headless Chromium never hides a page, so the test
+  // tells the page as a browser does: the visibility and its change event. The ragdoll was
+  // just let go and is falling.
+  const rawDump = () => page.evaluate(() => Module.ccall('web_dump', 'string', [], []));
+  await page.evaluate(() => {
+    window.setVisibility = (hidden) => {
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => (hidden ? 'hidden' : 'visible') });
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => hidden });
+      document.dispatchEvent(new Event('visibilitychange'));
+    };
+  });
+  await page.evaluate(() => setVisibility(true));
+  const hiddenDump = await rawDump();
+  const hiddenClock = await ask('web_clock');
+  await page.waitForTimeout(1000);
+  const laterDump = await rawDump();
+  const laterClock = await ask('web_clock');
+  const hiddenSound = await audioState();
+  check(hiddenClock.paused && hiddenDump === laterDump && laterClock.time === hiddenClock.time &&
+        laterClock.frames === hiddenClock.frames, 'a hidden page stops the world: a dump a second later is the same',
+        `${JSON.stringify(hiddenClock)} then ${JSON.stringify(laterClock)}`);
+  check(hiddenSound === 'suspended', 'a hidden page stops its sound', hiddenSound);
+  // Back: the clock after each of the next three frames. The first one is one frame long, not
+  // the second spent away (nor the longest frame a frame may count as).
+  const after = await page.evaluate(() => new Promise((resolve) => {
+    const times = [];
+    setVisibility(false);
+    const next = () => requestAnimationFrame(() => {
+      times.push(JSON.parse(Module.ccall('web_clock', 'string', [], [])).time);
+      if (times.length < 3) next(); else resolve(times);
+    });
+    next();
+  }));
+  check(after[0] - laterClock.time < 0.05 && after[2] > after[0], 'back on the page, the world goes on where it stopped',
+        `stopped at ${laterClock.time}, then ${after.join(', ')}`);
+  check(await until('sound back', async () => ((await audioState()) === 'running' ? 'running' : null), 3000) === 'running',
+        'back on the page, the sound plays again');
+
+  // The phone turned upright: the cover asks for it sideways and the world stands still
+  // behind it; turned back, the world and the buttons are where they were.
+  const zoomBefore = await ask('web_ui_rect', 'ZoomIn');
+  const cameraOf = (objs) => objs.find((o) => o.behaviours && o.behaviours.some((b) => b.type === 'display'));
+  await page.setViewportSize({ width: 412, height: 915 });
+  await page.waitForTimeout(300);
+  const uprightClock = await ask('web_clock');
+  const coverShown = await page.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+  await shot('upright.png');
+  await page.waitForTimeout(700);
+  const uprightLater = await ask('web_clock');
+  const uprightCamera = cameraOf(await dump());
+  check(coverShown && uprightClock.paused && uprightLater.time === uprightClock.time,
+        'held upright, the cover shows and the world stands still behind it', `${coverShown} ${JSON.stringify(uprightLater)}`);
+  await page.setViewportSize({ width: 915, height: 412 });
+  await page.waitForTimeout(500);
+  const zoomAfter = await ask('web_ui_rect', 'ZoomIn');
+  const turnedCamera = cameraOf(await dump());
+  const runsAgain = (await ask('web_clock')).time > uprightLater.time;
+  check(runsAgain && JSON.stringify(zoomAfter) === JSON.stringify(zoomBefore) &&
+        JSON.stringify(turnedCamera.position) === JSON.stringify(uprightCamera.position),
+        'turned back sideways, the world runs on with the view and the buttons where they were',
+        `${runsAgain} ${zoomBefore} / ${zoomAfter}, camera ${uprightCamera.position} / ${turnedCamera.position}`);
+
   // Keys: the browser keeps its own (F11, F5), the game takes Esc, which goes back to the menu
   // and, in the menu, does not end the game.
   const swallowed = (key) => page.evaluate((k) => {
@@ -287,6 +438,19 @@ try {
   await tapUi('ScenesClose');
   await tapUi('Pause');
 
+  // The back gesture: from the sandbox to the menu, on the page; from the menu off the page.
+  if (named(await dump(), 'PlayButton')) await tapUi('PlayButton');
+  await until('sandbox again', async () => named(await dump(), 'Zid1'));
+  await page.waitForTimeout(300);
+  await page.evaluate(() => history.back());
+  const backToMenu = await until('menu by back', async () => named(await dump(), 'PlayButton'));
+  check(!!backToMenu && page.url() === origin + '/', 'the back gesture in the sandbox goes to the menu', page.url());
+  await page.waitForTimeout(300);
+  await page.goBack({ waitUntil: 'commit' }).catch(() => null);
+  check(!page.url().startsWith(origin), 'the back gesture in the menu leaves the page', page.url());
+  await page.goto(origin + '/');
+  await until('first frame after coming back', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+
   // The page's address is anyone's link: of ?args= only what a player may choose (the scene,
   // the seed) reaches the game, never deployment values, the ads, the data folder or a recording.
   const hostile = '--scene 1 --seed 7 --set promo.text1=http://127.0.0.1:9/p --ads demo --data-dir /tmp/x --record /persist/r.txt';
@@ -296,6 +460,40 @@ try {
   const promo = objects.flatMap((o) => o.behaviours || []).find((b) => b.type === 'loadPicture');
   check(!!named(objects, 'Zid1') && promo && promo.url2 === '', 'a link to the page chooses the scene and nothing else',
         `sandbox ${!!named(objects, 'Zid1')}, promotion address ${promo ? JSON.stringify(promo.url2) : 'none'}`);
+
+  // The phone's notch on the left, its rounded corners below: the page reads the insets and
+  // keeps its full-screen button inside them. With a promotion (the address in the page's
+  // deployment file), the button moves off the card: the card and its taps stay clear.
+  await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 0, left: 48, bottom: 21, right: 32 } });
+  await page.evaluate((url) => {
+    FS.writeFile('/persist/deployment.txt', 'promo.text1=' + url + '\n');
+    Module.persist();
+  }, origin + '/http/promo');
+  await page.waitForTimeout(500);
+  await page.reload();
+  await until('first frame with the promotion', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+  const buttonRect = () => page.evaluate(() => {
+    const r = document.getElementById('fullscreen').getBoundingClientRect();
+    return [r.x, r.y, r.width, r.height];
+  });
+  const menuButton = await buttonRect();
+  check(menuButton[0] + menuButton[2] <= 915 - 32, 'the full-screen button keeps inside the safe area', menuButton.join(', '));
+  await tapUi('PlayButton');
+  const card = await until('promotion card', async () => {
+    const c = await page.evaluate(() => Module.card || null);
+    return c;
+  }, 15000);
+  await page.waitForTimeout(300);
+  const cardRect = await ask('web_ui_rect', 'promo');
+  const fullRect = await buttonRect();
+  const overlaps = (a, b) => a[0] < b[0] + b[2] && b[0] < a[0] + a[2] && a[1] < b[1] + b[3] && b[1] < a[1] + a[3];
+  const onCard = await page.evaluate((r) => document.elementFromPoint(r[0] + r[2] / 2, r[1] + r[3] / 2).id, cardRect);
+  check(!!card && !overlaps(cardRect, fullRect) && onCard === 'canvas' && fullRect[0] + fullRect[2] <= 915 - 32,
+        'the full-screen button moves off the promotion card and leaves its taps to it',
+        `card ${cardRect}, button ${fullRect}, a tap on the card reaches ${onCard}`);
+  await shot('promotion.png');
+  await page.keyboard.press('Escape');
+  await until('menu after the promotion', async () => named(await dump(), 'PlayButton'));
 
   // The HTTP backend against this server, in its own page.
   const testPage = await context.newPage();
@@ -310,13 +508,60 @@ try {
   check(done && done.failed === 0, 'the browser\'s HTTP tests pass against the local server',
         done ? `${done.failed} failed` : 'they did not finish');
   if (!done || done.failed) lines.forEach((l) => console.log('     | ' + l));
+  await testPage.close();
+
+  // Offline: the network cut and the server gone, the game still starts, and plays.
+  await stopServer(server);
+  offlineNow = true;
+  await network({ offline: true });
+  await page.reload();
+  const offline = await until('first frame offline', () => page.evaluate(() => window.Module && Module.times.firstFrame), 30000);
+  check(!!offline && !!named(await dump(), 'PlayButton'), 'with the network cut, a reload reaches the menu');
+  await tapUi('PlayButton');
+  await until('sandbox offline', async () => named(await dump(), 'Zid1'));
+  if (!(await ask('web_ui_rect', 'StickSlot'))) {
+    await tapUi('InventoryButton');
+    await page.waitForTimeout(600);
+  }
+  await tapUi('StickSlot');
+  check(!!(await until('ragdoll offline', async () => torsoOf(await dump()))), 'and a slot press spawns a ragdoll there');
+  await page.waitForTimeout(1500);
+  await shot('offline.png');
+  check(!(await page.evaluate(() => Module.card)) && failedOffline.every((p) => p === '/http/promo'),
+        'offline, the promotion card stays hidden: only its download failed', failedOffline.join(' '));
+  offlineNow = false;
+
+  // A new build (the same game, its script one comment longer) on the host: the worker that
+  // comes with it fills its own cache and the old cache goes, whole.
+  const objects2 = path.join(work, 'objects2');
+  fs.mkdirSync(objects2);
+  for (const f of ['sandbox.js', 'sandbox.wasm', 'sandbox.data']) fs.copyFileSync(path.join(objectsDir, f), path.join(objects2, f));
+  fs.appendFileSync(path.join(objects2, 'sandbox.js'), '\n// another build\n');
+  const site2 = path.join(work, 'site2');
+  const made = execFileSync(python, [path.join(here, 'site.py'), objects2, site2]).toString();
+  const newId = /build (\w+)/.exec(made)[1];
+  fs.symlinkSync(site2, served + '.new');
+  fs.renameSync(served + '.new', served);
+  ({ server, origin } = await startServer(port));
+  await network({});
+  await page.reload();  // the old build starts; the browser finds the new worker
+  const replaced = await until('new cache', async () => {
+    const c = await cached();
+    return Object.keys(c).length === 1 && c['stick-sandbox-' + newId] && c['stick-sandbox-' + newId].length === siteFiles(site2).length ? c : null;
+  }, 30000);
+  check(!!replaced && JSON.stringify(replaced['stick-sandbox-' + newId]) === JSON.stringify(siteFiles(site2)),
+        'a new build replaces the cache: only the new build\'s files, all of them', JSON.stringify(replaced || await cached()));
+  await page.reload();
+  await until('first frame of the new build', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
+  check(await page.evaluate(() => Module.build) === newId, 'the next start runs the new build', newId);
 
   check(errors.length === 0, 'nothing logged as an error', errors.join(' | '));
 } catch (e) {
   check(false, 'the smoke test ran to its end', e.stack || String(e));
 } finally {
   await browser.close();
-  server.kill();
+  await stopServer(server);
+  fs.rmSync(work, { recursive: true, force: true });
 }
 console.log(`screenshots in ${shots}`);
 console.log(`${passed} passed, ${failures.length} failed`);
