@@ -50,10 +50,14 @@ build() {
   export PKG_CONFIG_LIBDIR=$prefix/lib/pkgconfig PKG_CONFIG_PATH=
   # emcc's optimiser needs node-acorn, which Debian installs where only Debian's node looks.
   export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+  # Small: a phone downloads every byte before the first frame. Link-time optimisation
+  # across the game's code takes 2% off the wasm (-Oz would take 1% more, at the cost of
+  # every frame's speed).
   emcmake cmake -S "$root" -B "$objects" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
     -DSANDBOX_TESTS=OFF -DSANDBOX_BENCH=OFF \
     -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
-    -DBOX2D_LIBRARY="$prefix/lib/libbox2d.a" -DCMAKE_CXX_FLAGS="-isystem $prefix/include" >/dev/null
+    -DBOX2D_LIBRARY="$prefix/lib/libbox2d.a" -DCMAKE_CXX_FLAGS="-isystem $prefix/include -flto" \
+    -DCMAKE_EXE_LINKER_FLAGS="-flto" >/dev/null
   cmake --build "$objects" -j"${JOBS:-8}" --target sandbox web_tests
   # The site: content-named game files, the page, its worker, manifest and icons, and
   # compressed copies of each.

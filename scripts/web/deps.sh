@@ -120,12 +120,14 @@ build_sdl2() {
   # No threads: a threaded build needs SharedArrayBuffer, which only pages served with
   # cross-origin isolation headers get, and the game has no thread of its own on the web.
   # Nor the parts a phone's page never uses: joysticks, haptics, sensors, the battery, the
-  # locale, YUV pictures, run-length surfaces and the palette and RGB565 blitters (the general
-  # blitter still converts any surface).
+  # locale; the C library's character sets (SDL's own converter knows the Unicode ones the
+  # game uses, without the C library's 100 KB of Asian tables); and SDL's "lean and mean" cut: no software renderer (the page draws with WebGL),
+  # no YUV pictures, run-length surfaces or specialised blitters (the general one still
+  # converts any surface the game makes).
   cmake_lib sdl2 "$(folder libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF \
     -DSDL_PTHREADS=OFF -DSDL_THREADS=OFF \
     -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_HIDAPI=OFF -DSDL_SENSOR=OFF -DSDL_POWER=OFF -DSDL_LOCALE=OFF \
-    -DCMAKE_C_FLAGS="-DSDL_HAVE_YUV=0 -DSDL_HAVE_RLE=0 -DSDL_HAVE_BLIT_0=0 -DSDL_HAVE_BLIT_1=0 -DSDL_HAVE_BLIT_N_RGB565=0"
+    -DSDL_SYSTEM_ICONV=OFF -DCMAKE_C_FLAGS="-DSDL_LEAN_AND_MEAN=1"
 }
 
 build_zlib() {
@@ -153,6 +155,18 @@ FT_USE_MODULE( FT_Driver_ClassRec, tt_driver_class )
 FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 EOF
+  # The fonts are cut without hinting (scripts/web/fonts.py), so no hinting interpreter; nor
+  # variable fonts, colour layers, OpenType-SVG, glyph and font names, Mac font files,
+  # compressed fonts or settings from the environment.
+  local option
+  for option in TT_CONFIG_OPTION_BYTECODE_INTERPRETER TT_CONFIG_OPTION_SUBPIXEL_HINTING \
+      TT_CONFIG_OPTION_GX_VAR_SUPPORT TT_CONFIG_OPTION_COLOR_LAYERS TT_CONFIG_OPTION_BDF \
+      TT_CONFIG_OPTION_POSTSCRIPT_NAMES TT_CONFIG_OPTION_SFNT_NAMES FT_CONFIG_OPTION_SVG \
+      FT_CONFIG_OPTION_POSTSCRIPT_NAMES FT_CONFIG_OPTION_ADOBE_GLYPH_LIST FT_CONFIG_OPTION_MAC_FONTS \
+      FT_CONFIG_OPTION_GUESSING_EMBEDDED_RFORK FT_CONFIG_OPTION_INCREMENTAL FT_CONFIG_OPTION_USE_LZW \
+      FT_CONFIG_OPTION_ENVIRONMENT_PROPERTIES; do
+    sed -i "s/^#define $option\b.*/#undef $option/" "$work/freetype-src/include/freetype/config/ftoption.h"
+  done
   cmake_lib freetype "$work/freetype-src" "${with_zlib[@]}" -DFT_DISABLE_HARFBUZZ=ON \
     -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_BROTLI=ON -DFT_REQUIRE_PNG=ON -DFT_REQUIRE_ZLIB=ON \
     -DPNG_PNG_INCLUDE_DIR="$prefix/include" -DPNG_LIBRARY="$prefix/lib/libpng16.a"

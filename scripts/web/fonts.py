@@ -46,7 +46,9 @@ def code_points():
 def subset(font, out, points):
     unicodes = ",".join("U+%04X" % p for p in points)
     subprocess.run(["pyftsubset", font, "--unicodes=" + unicodes, "--output-file=" + str(out),
-                    "--layout-features=*", "--no-hinting", "--desubroutinize"], check=True)
+                    # SDL_ttf lays text out without OpenType features, and the page's FreeType
+                    # has no hinting interpreter: neither is kept.
+                    "--layout-features=", "--no-hinting", "--desubroutinize"], check=True)
 
 
 def check(font, points):

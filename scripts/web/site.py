@@ -14,6 +14,7 @@ import gzip
 import hashlib
 import json
 import os
+import re
 import shutil
 import sys
 
@@ -90,6 +91,13 @@ def main():
     for name in GAME_FILES:
         with open(os.path.join(objects, name), "rb") as f:
             data = f.read()
+        if name == "sandbox.js":
+            # The linker stamps each build of the script with a random name for its data
+            # package (the name of a cache the page does not use): a digest of the data
+            # instead, so the same build makes the same files.
+            with open(os.path.join(objects, "sandbox.data"), "rb") as f:
+                stamp = digest(f.read())
+            data = re.sub(rb'"package_uuid":\s*"[^"]*"', b'"package_uuid":"' + stamp.encode() + b'"', data)
         stem, ext = os.path.splitext(name)
         hashed = "%s.%s%s" % (stem, digest(data), ext)
         with open(os.path.join(site, hashed), "wb") as f:
