@@ -25,7 +25,7 @@ std::vector<eng::ScriptCommand> scriptCommands(const Options& o) {
 WindowFrame::WindowFrame(const Options& options, Backends& backends, eng::Game& game, platform::Video& video,
                          RunRecorder& recorder, Actions actions, Host host)
     : options_(options), backends_(backends), game_(game), video_(video), rec_(recorder),
-      actions_(std::move(actions)), host_(host) {
+      actions_(std::move(actions)), host_(host), safeArea_(options.safeArea) {
     // A script plays at its own pace, frame by frame; Space pauses it, the right arrow steps
     // it. Its input is the recording's: the player's own touches wait until it has ended.
     if (!options_.script.empty()) {
@@ -135,7 +135,7 @@ bool WindowFrame::run() {
     if (!running_) return false;
     // The game's screen is the window's (a replay's is the recording's own, shown as large as
     // the window fits).
-    if (!replay_) game_.input().setDisplay(video_.sizeInPoints(), video_.density(), options_.safeArea);
+    if (!replay_) game_.input().setDisplay(video_.sizeInPoints(), video_.density(), safeArea_);
     platform::Letterbox box = video_.letterbox(game_.input().screenSize());
     platform::EventInput::View view{box, video_.pixelsPerPoint(), video_.outputSize()};
     SDL_Event e;

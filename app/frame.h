@@ -60,6 +60,9 @@ public:
     // The back button (Esc, the phone's back gesture): the sandbox goes back to the menu. A
     // replay's world belongs to the replay: it is left alone.
     void back();
+    // The display's safe area in dp (the page reads the phone's notch and rounded corners);
+    // --safe-area gives the first one.
+    void setSafeArea(eng::Insets safe) { safeArea_ = safe; }
 
 private:
     bool handleKey(SDL_Keycode key);  // true: the event goes no further
@@ -91,6 +94,7 @@ private:
     int exitCode_ = 0;
     bool recordingLost_ = false;  // a recording stopped short: the run ends with 1
     Notice notice_;
+    eng::Insets safeArea_;
 };
 
 // Draws the current frame (game, then the ads overlay, then the notice if any) into the

@@ -91,7 +91,6 @@ struct Running {
     std::string answer;  // the last string handed to the page
     bool paused = false;
     int scene = -1;
-    eng::Rect safeArea{0, 0, 0, 0};  // left, top, right, bottom insets, CSS pixels
     eng::Rect card{0, 0, -1, -1};
 };
 Running running;
@@ -252,9 +251,21 @@ EMSCRIPTEN_KEEPALIVE int web_back() {
 // The settings are written as they change.
 EMSCRIPTEN_KEEPALIVE void web_save_now() {}
 
-// The screen's safe area (notch, rounded corners): insets in CSS pixels.
+// The screen's safe area (notch, rounded corners): insets in CSS pixels, which are dp.
 EMSCRIPTEN_KEEPALIVE void web_set_safe_area(float left, float top, float right, float bottom) {
-    app::running.safeArea = {left, top, right, bottom};
+    if (app::running.frame) app::running.frame->setSafeArea({left, top, right, bottom});
+}
+
+// The game's screen as the layout sees it: its size in view pixels, dp per pixel and the
+// safe area it keeps clear (dp).
+EMSCRIPTEN_KEEPALIVE const char* web_screen() {
+    if (!app::running.game) return app::answer("null");
+    const eng::Screen& s = app::running.game->input().screen();
+    char buf[200];
+    std::snprintf(buf, sizeof buf, "{\"size\": [%.2f, %.2f], \"pixelsPerDp\": %.4f, \"safe\": [%.2f, %.2f, %.2f, %.2f]}",
+                  double(s.size.x), double(s.size.y), double(s.pixelsPerDp), double(s.safe.left), double(s.safe.top),
+                  double(s.safe.right), double(s.safe.bottom));
+    return app::answer(buf);
 }
 
 }  // extern "C"

@@ -12,6 +12,8 @@
 //     --compare SITE2  with --load: the same rounds for a second site, the two taking turns
 //                      (first one, then the other, then the other way round), for ratios
 //                      taken in one run on a shared machine
+//     --server2 FILE   the server for SITE2 (default: this folder's serve.py), e.g. an older
+//                      build's own
 //     --frames N       frames to time with 50 ragdolls in the sandbox (default 600)
 //     --shot FILE      a screenshot of the sandbox with the ragdolls
 import { createRequire } from 'module';
@@ -36,8 +38,10 @@ const here = path.dirname(new URL(import.meta.url).pathname);
 // The server says what it sent: the bytes each visit cost.
 let sent = [];
 const servers = [];
-function serve(dir) {
-  const server = spawn(process.env.PYTHON || 'python3', [path.join(here, 'serve.py'), dir, '--port', '0', '--log'],
+function serve(dir, script) {
+  // Another server (an older build's) may not say what it sent.
+  const args = script ? [script, dir, '--port', '0'] : [path.join(here, 'serve.py'), dir, '--port', '0', '--log'];
+  const server = spawn(process.env.PYTHON || 'python3', args,
                        { stdio: ['ignore', 'pipe', 'inherit'] });
   servers.push(server);
   return new Promise((resolve) => {
@@ -63,7 +67,7 @@ function serve(dir) {
 }
 const origin = await serve(site);
 const compare = opt('compare', '');
-const origin2 = compare ? await serve(compare) : null;
+const origin2 = compare ? await serve(compare, opt('server2', undefined)) : null;
 const browser = await chromium.launch({
   executablePath: process.env.CHROMIUM || execFileSync('which', ['chromium']).toString().trim(),
   args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-background-networking',
@@ -111,8 +115,9 @@ async function startRound(at) {
   const page = await context.newPage();
   await throttled(context, page);
   const cold = await visit(page, at);
-  await page.evaluate(() => navigator.serviceWorker.ready);
-  await page.waitForTimeout(1000);  // the worker fills its cache
+  // The worker fills its cache (a site without one goes on after a few seconds).
+  await page.evaluate(() => Promise.race([navigator.serviceWorker.ready, new Promise((r) => setTimeout(r, 3000))]));
+  await page.waitForTimeout(1000);
   await page.close();  // one game at a time: two would share the machine's time
   const page2 = await context.newPage();
   await throttled(context, page2);

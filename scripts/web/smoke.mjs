@@ -477,6 +477,9 @@ try {
     return [r.x, r.y, r.width, r.height];
   });
   const menuButton = await buttonRect();
+  const screen = await ask('web_screen');
+  check(JSON.stringify(screen.safe) === JSON.stringify([48, 0, 32, 21]), 'the page hands the safe area\'s insets to the game',
+        JSON.stringify(screen));
   check(menuButton[0] + menuButton[2] <= 915 - 32, 'the full-screen button keeps inside the safe area', menuButton.join(', '));
   await tapUi('PlayButton');
   const card = await until('promotion card', async () => {
