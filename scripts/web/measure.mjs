@@ -16,6 +16,8 @@
 //                      build's own
 //     --frames N       frames to time with 50 ragdolls in the sandbox (default 600)
 //     --shot FILE      a screenshot of the sandbox with the ragdolls
+//     --loading-shot FILE  with --load: a screenshot of the first cold visit's loading screen
+//                      once its bar is past 40%
 import { createRequire } from 'module';
 import { spawn, execFileSync } from 'child_process';
 import path from 'path';
@@ -91,9 +93,17 @@ async function throttled(context, page) {
 
 // One visit to the menu's first frame: its time from the navigation, the bar's steps, when
 // each of the game's files had arrived, and what the server sent for it.
+const loadingShot = opt('loading-shot', '');
+let loadingShotTaken = false;
 async function visit(page, at = origin) {
   sent = [];
-  await page.goto(at + '/');
+  await page.goto(at + '/', { waitUntil: 'commit' });
+  if (loadingShot && !loadingShotTaken) {
+    loadingShotTaken = true;
+    await page.waitForFunction(() => window.Module && Module.times.bar.length &&
+                               Module.times.bar[Module.times.bar.length - 1][1] >= 40, null, { timeout: 300000, polling: 20 });
+    await page.screenshot({ path: loadingShot });
+  }
   await page.waitForFunction(() => window.Module && Module.times.firstFrame, null, { timeout: 300000, polling: 20 });
   const t = await page.evaluate(() => ({
     firstFrame: Math.round(Module.times.firstFrame),
