@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "app/run.h"
+#include "content/sandbox_parts.h"
 #include "content/world_rules.h"
 #include "engine/dump.h"
-#include "engine/script.h"
 #include "engine/game_object.h"
 #include "engine/render.h"
+#include "engine/script.h"
 #include "engine/ui.h"
-#include "content/sandbox_parts.h"
+#include "world/slots.h"
 
 namespace app {
 
@@ -246,10 +247,12 @@ EMSCRIPTEN_KEEPALIVE int web_back() {
     return 1;
 }
 
-// The page is going to the background, maybe for good: whatever must outlive it is written
-// to the page's file system now, and the page then copies that to the browser's database.
-// The settings are written as they change.
-EMSCRIPTEN_KEEPALIVE void web_save_now() {}
+// The page is going to the background, maybe for good (a phone may end a hidden page without
+// another word): the sandbox is kept in the automatic slot, for the menu's resume. The
+// settings are written as they change; the page then copies the data folder to the database.
+EMSCRIPTEN_KEEPALIVE void web_save_now() {
+    if (app::running.game) game::saveAutomaticSlot(app::running.game->scene());
+}
 
 // The screen's safe area (notch, rounded corners): insets in CSS pixels, which are dp.
 EMSCRIPTEN_KEEPALIVE void web_set_safe_area(float left, float top, float right, float bottom) {

@@ -18,8 +18,9 @@ Module['preRun'] = [].concat(Module['preRun'] || [], function () {
   });
 });
 
-// Copies /persist to the database. A copy asked for while one runs is made once that one
-// ends, so the last change always reaches the database and two copies never run at once.
+// Copies /persist (the settings, the saved scenes) to the database. A copy asked for while one
+// runs is made once that one ends, so the last change always reaches the database and two
+// copies never run at once.
 Module['persist'] = function () {
   var state = Module['persistState'] || (Module['persistState'] = { running: false, again: false });
   if (state.running) {
@@ -30,7 +31,7 @@ Module['persist'] = function () {
   state.again = false;
   FS.syncfs(false, function (error) {
     state.running = false;
-    if (error) console.warn('sandbox: settings were not saved: ' + error);
+    if (error) console.warn('sandbox: the data folder was not saved: ' + error);
     if (state.again) Module['persist']();
   });
 };

@@ -62,8 +62,9 @@ self.addEventListener('fetch', function (event) {
   if (file === null || FILES.indexOf(file) < 0) return;
   if (file !== './' && url.search) return;
   // The build's own files come from its cache; the network is asked only for what the
-  // cache lacks (a cache the browser emptied to make room).
-  event.respondWith(caches.open(CACHE).then(function (cache) {
-    return cache.match(file).then(function (kept) { return kept || fetch(request); });
+  // cache lacks (a cache the browser emptied to make room, or one a newer worker deleted: it is
+  // not made again here).
+  event.respondWith(caches.match(file, { cacheName: CACHE }).then(function (kept) {
+    return kept || fetch(request);
   }));
 });

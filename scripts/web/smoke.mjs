@@ -356,6 +356,10 @@ try {
         laterClock.frames === hiddenClock.frames, 'a hidden page stops the world: a dump a second later is the same',
         `${JSON.stringify(hiddenClock)} then ${JSON.stringify(laterClock)}`);
   check(hiddenSound === 'suspended', 'a hidden page stops its sound', hiddenSound);
+  const keptScene = await page.evaluate(() => {
+    try { return FS.readFile('/persist/scenes/auto.json', { encoding: 'utf8' }); } catch (e) { return ''; }
+  });
+  check(/Stick/.test(keptScene), 'a hidden page keeps the sandbox in the automatic slot', keptScene.slice(0, 120));
   // Back: the clock after each of the next three frames. The first one is one frame long, not
   // the second spent away (nor the longest frame a frame may count as).
   const after = await page.evaluate(() => new Promise((resolve) => {
@@ -460,6 +464,8 @@ try {
   const promo = objects.flatMap((o) => o.behaviours || []).find((b) => b.type === 'loadPicture');
   check(!!named(objects, 'Zid1') && promo && promo.url2 === '', 'a link to the page chooses the scene and nothing else',
         `sandbox ${!!named(objects, 'Zid1')}, promotion address ${promo ? JSON.stringify(promo.url2) : 'none'}`);
+  await page.goto(origin + '/');  // the plain address again: reloads start in the menu
+  await until('first frame at the plain address', () => page.evaluate(() => window.Module && Module.times.firstFrame), 60000);
 
   // The phone's notch on the left, its rounded corners below: the page reads the insets and
   // keeps its full-screen button inside them. With a promotion (the address in the page's
@@ -494,6 +500,9 @@ try {
   check(!!card && !overlaps(cardRect, fullRect) && onCard === 'canvas' && fullRect[0] + fullRect[2] <= 915 - 32,
         'the full-screen button moves off the promotion card and leaves its taps to it',
         `card ${cardRect}, button ${fullRect}, a tap on the card reaches ${onCard}`);
+  const zoomRect = await ask('web_ui_rect', 'ZoomIn');
+  check(zoomRect[0] >= 48 && cardRect[0] + cardRect[2] <= 915 - 32 + 0.5,
+        'the toolbar and the card keep inside the safe area', `toolbar ${zoomRect}, card ${cardRect}`);
   await shot('promotion.png');
   await page.keyboard.press('Escape');
   await until('menu after the promotion', async () => named(await dump(), 'PlayButton'));
@@ -519,7 +528,8 @@ try {
   await network({ offline: true });
   await page.reload();
   const offline = await until('first frame offline', () => page.evaluate(() => window.Module && Module.times.firstFrame), 30000);
-  check(!!offline && !!named(await dump(), 'PlayButton'), 'with the network cut, a reload reaches the menu');
+  check(!!offline && !!named(await dump(), 'PlayButton'), 'with the network cut, a reload reaches the menu',
+        offline ? 'no PLAY button' : await page.evaluate(() => document.getElementById('status').textContent));
   await tapUi('PlayButton');
   await until('sandbox offline', async () => named(await dump(), 'Zid1'));
   if (!(await ask('web_ui_rect', 'StickSlot'))) {
