@@ -360,19 +360,22 @@ try {
     try { return FS.readFile('/persist/scenes/auto.json', { encoding: 'utf8' }); } catch (e) { return ''; }
   });
   check(/Stick/.test(keptScene), 'a hidden page keeps the sandbox in the automatic slot', keptScene.slice(0, 120));
-  // Back: the clock after each of the next three frames. The first one is one frame long, not
-  // the second spent away (nor the longest frame a frame may count as).
+  // Back: the clock after each of the next three frames, and the time since the page came
+  // back. The first frame carries no more than that time (plus a frame's rounding), not the
+  // second spent away (nor the longest a frame may count as, 0.1 s).
   const after = await page.evaluate(() => new Promise((resolve) => {
     const times = [];
+    const back = performance.now();
     setVisibility(false);
     const next = () => requestAnimationFrame(() => {
-      times.push(JSON.parse(Module.ccall('web_clock', 'string', [], [])).time);
+      times.push([JSON.parse(Module.ccall('web_clock', 'string', [], [])).time, (performance.now() - back) / 1000]);
       if (times.length < 3) next(); else resolve(times);
     });
     next();
   }));
-  check(after[0] - laterClock.time < 0.05 && after[2] > after[0], 'back on the page, the world goes on where it stopped',
-        `stopped at ${laterClock.time}, then ${after.join(', ')}`);
+  const firstStep = after[0][0] - laterClock.time;
+  check(firstStep <= after[0][1] + 0.01 && after[2][0] > after[0][0], 'back on the page, the world goes on where it stopped',
+        `stopped at ${laterClock.time}, then ${after.map((a) => a[0]).join(', ')}, ${after[0][1].toFixed(3)} s after coming back`);
   check(await until('sound back', async () => ((await audioState()) === 'running' ? 'running' : null), 3000) === 'running',
         'back on the page, the sound plays again');
 
@@ -413,8 +416,10 @@ try {
   check(!!menuAgain, 'Esc in the sandbox goes back to the menu');
   await page.keyboard.press('Escape');
   const framesThen = (await ask('web_stats')).frames;
-  await page.waitForTimeout(500);
-  check((await ask('web_stats')).frames > framesThen + 5, 'Esc in the menu does not end the game');
+  // Frames go on (on a loaded machine they may come slowly).
+  const framesOn = await until('frames after Esc', async () => (await ask('web_stats')).frames > framesThen + 5, 5000);
+  check(!!framesOn, 'Esc in the menu does not end the game',
+        `${framesThen} frames, then ${(await ask('web_stats')).frames}; ${JSON.stringify(await ask('web_clock'))}`);
 
   // Leaving the sandbox kept its scene in IndexedDB: after a reload the menu offers RESUME,
   // which brings the ragdoll back; a slot saved from the scenes screen and shared downloads.
