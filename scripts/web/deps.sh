@@ -28,7 +28,9 @@ sources=(
   libsdl2-mixer=2.6.2+dfsg-2
 )
 
-key=$( (cat "$0"; emcc --version 2>/dev/null | head -1) | sha256sum | cut -c1-12)
+# (sed reads all of emcc's lines: `head -1` could stop it with a broken pipe, which pipefail
+# turns into a silent exit.)
+key=$( (cat "$0"; emcc --version 2>/dev/null | sed -n 1p) | sha256sum | cut -c1-12)
 prefix=$base/prefix-$key
 if [ -f "$prefix/.complete" ]; then
   echo "$prefix"
