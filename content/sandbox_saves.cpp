@@ -146,6 +146,7 @@ void buildScenes(eng::Scene& scene) {
     redo.setActive(false);
     u.undo = s.undo = undo;
     u.redo = s.redo = redo;
+    u.screen = s;
 
     buildScreen(scene, s);
 }

@@ -17,8 +17,8 @@ void undoButtons::onRedoClick() {
 
 void undoButtons::update() {
     sceneKeeper* k = sceneKeeper::of(scene());
-    slotsScreen* screen = slotsScreen::of(scene());
-    bool recent = k && k->sinceLastAct() < double(seconds) && !(screen && screen->isOpen());
+    slotsScreen* s = screen.get();
+    bool recent = k && k->sinceLastAct() < double(seconds) && !(s && s->isOpen());
     if (eng::GameObject* u = undo.get()) u->setActive(recent && k->history.canUndo());
     if (eng::GameObject* r = redo.get()) r->setActive(recent && k->history.canRedo());
 }

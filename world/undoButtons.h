@@ -11,9 +11,12 @@ namespace eng { class GameObject; }
 
 namespace game {
 
+class slotsScreen;
+
 class undoButtons : public eng::Behaviour {
 public:
     eng::Ref<eng::GameObject> undo, redo;  // the buttons (scene)
+    eng::Ref<slotsScreen> screen;          // while it is open, neither shows (scene)
     float seconds = 4;                     // of the wall clock after the last act
 
     void onUndoClick();
