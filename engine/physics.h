@@ -40,6 +40,11 @@ public:
     void setAngularDamping(float d);
     bool freezeRotation() const { return freezeRotation_; }
     void setFreezeRotation(bool on);
+    // Where the weight sits, in world units from the body's origin and turned with it, instead
+    // of the middle of its shapes: a weighted base low down keeps a thing on its feet.
+    bool hasCentreOfMass() const { return ownCentre_; }
+    Vec2 centreOfMass() const { return centreOfMass_; }
+    void setCentreOfMass(Vec2 local);
     // Swept against other moving bodies at every step, not only when it moves fast. Any body
     // that covers a good part of its own thickness in a step is swept anyway (against walls
     // and bodies alike), so this is rarely needed.
@@ -96,6 +101,8 @@ private:
     Ref<RigidBody> carrier_;
     Vec2 carryAt_;         // this body's origin in the carrier's frame
     float carryTurn_ = 0;  // its angle less the carrier's, degrees
+    bool ownCentre_ = false;
+    Vec2 centreOfMass_;
     std::unique_ptr<BodyState> state_;
 };
 

@@ -50,6 +50,13 @@ void RigidBody::setMass(float kg) {
     if (changedBodyOf(state_)) state_->world->applyMass(*state_);
 }
 
+void RigidBody::setCentreOfMass(Vec2 local) {
+    if (!std::isfinite(local.x) || !std::isfinite(local.y)) return;
+    ownCentre_ = true;
+    centreOfMass_ = local;
+    if (bodyOf(state_)) state_->world->applyMass(*state_);
+}
+
 void RigidBody::setGravityScale(float s) {
     if (!std::isfinite(s)) return;
     gravityScale_ = s;

@@ -238,6 +238,12 @@ b2MassData PhysicsWorld::massOf(const BodyState& s) const {
         out.center = (1.0f / m) * c;
         centreInertia = (I - m * b2Dot(out.center, out.center)) * (out.mass / m);
     }
+    if (s.owner->ownCentre_) {
+        // The shapes turn about the weight's own place now.
+        b2Vec2 own(s.owner->centreOfMass_.x, s.owner->centreOfMass_.y);
+        centreInertia += out.mass * b2DistanceSquared(own, out.center);
+        out.center = own;
+    }
     // Box2D takes the inertia about the origin and subtracts m*d^2 again: keep a margin.
     float dd = b2Dot(out.center, out.center);
     centreInertia = std::max(centreInertia, out.mass * (1e-5f * dd + 1e-6f));

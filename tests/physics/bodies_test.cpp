@@ -84,6 +84,30 @@ TEST(Bodies, MassIsTheTotalWhateverTheShapes) {
     EXPECT_NEAR(big.velocity().x, 10 * kDt / 2, 1e-4f);
 }
 
+// A tall box tipped past the point where it falls over: with its weight in the middle it lies
+// down, weighted at its base it stands up again. Its weight stays where it was put whatever
+// changes the mass afterwards.
+TEST(Bodies, AWeightedBaseStandsATippedBoxBackUp) {
+    for (bool weighted : {false, true}) {
+        SCOPED_TRACE(weighted);
+        World w;
+        w.floor(0);
+        RigidBody& rb = w.box("post", {0, 1.05f}, {0.6f, 2});
+        if (weighted) rb.setCentreOfMass({0, -0.9f});
+        rb.setMass(3);
+        rb.setFreezeRotation(false);
+        rb.gameObject().setRotation(25);
+        w.steps(200);
+        float tilt = std::abs(std::remainder(rb.rotation(), 360.0f));
+        if (weighted) {
+            EXPECT_TRUE(rb.hasCentreOfMass());
+            EXPECT_LT(tilt, 2);
+        } else {
+            EXPECT_GT(tilt, 80);
+        }
+    }
+}
+
 TEST(Bodies, BodiesFallAndStaticOnesStay) {
     World w;
     RigidBody& falling = w.box("falling", {0, 5});
