@@ -70,6 +70,10 @@ ItemRow ghost() {
     return r;
 }
 
+// The cannon's weight sits low between its wheel and the end of its trail, so that what rocks it
+// (a shot, a figure dragged into it) leaves it back on its base.
+constexpr eng::Vec2 kCannonWeight{0.29f, -0.6f};
+
 ItemRow cannon() {
     // Heavy enough to stay put when a ragdoll is dragged into it.
     ItemRow r = itemRow(names::kCannon, "Cannon", "Drag a ragdoll into it: two seconds later it fires it out.", kPage,
@@ -77,6 +81,7 @@ ItemRow cannon() {
     r.collider.friction = 0.8f;
     r.sound = "cannon";
     r.behaviour = [](eng::GameObject& root) {
+        root.get<eng::RigidBody>()->setCentreOfMass(kCannonWeight);
         auto& t = root.add<game::top>();
         t.aSource = root.get<eng::AudioSource>();
         t.clip = sound("cannon");

@@ -24,6 +24,13 @@ constexpr float kShotTurn = 10;
 constexpr float kShotForce = 100000;
 constexpr eng::Vec2 kFlashAt{-1.2f, 0.5f};
 constexpr float kFlashScale = 2;
+// A cannon on the floor braces itself for the moment of a shot: the figure leaving its bore
+// pushes off it as off solid ground, instead of flinging the cannon onto its back. Then the
+// recoil, for one physics step like every push: it rolls back a little and its muzzle jumps
+// up, and its weighted carriage brings it down onto its wheel and trail again.
+constexpr float kBraceTime = 0.1f;
+constexpr float kRecoilForce = 7000;
+constexpr float kRecoilLift = 6000;
 }  // namespace
 
 void top::onCollisionEnter(const eng::Collision& collision) {
@@ -45,8 +52,12 @@ void top::onCollisionEnter(const eng::Collision& collision) {
 }
 
 void top::update() {
-    if (!topGo) return;
     float dt = clock().deltaTime();
+    if (braced > 0) {
+        braced -= dt;
+        if (braced <= 0) recoil();
+    }
+    if (!topGo) return;
     timerCount += dt;
     if (timerCount > kPuffEvery) {
         puff();
@@ -55,6 +66,27 @@ void top::update() {
     }
     timer += dt;
     if (timer > kLoadTime) fire();
+}
+
+void top::brace() {
+    auto* body = gameObject().get<eng::RigidBody>();
+    if (!body || stickPress::isHeld(gameObject()) || body->bodyType() != eng::BodyType::Dynamic) return;
+    body->setBodyType(eng::BodyType::Kinematic);
+    body->setVelocity({0, 0});
+    body->setAngularVelocity(0);
+    braced = kBraceTime;
+}
+
+void top::recoil() {
+    braced = 0;
+    auto* body = gameObject().get<eng::RigidBody>();
+    if (!body || body->bodyType() != eng::BodyType::Kinematic) return;
+    body->setBodyType(eng::BodyType::Dynamic);
+    // Back against the way the shot went, and the muzzle up whichever way the cannon faces.
+    eng::Vec2 shot = eng::rotated(kShotAt, gameObject().rotation() + kShotTurn);
+    shot = shot * (1 / shot.length());
+    body->addForce(shot * -kRecoilForce);
+    body->addTorque(shot.x < 0 ? -kRecoilLift : kRecoilLift);
 }
 
 void top::puff() {
@@ -67,6 +99,7 @@ void top::puff() {
 
 void top::fire() {
     timer = 0;
+    brace();
     if (eng::AudioSource* source = aSource.get()) source->playClip(clip);
     eng::Vec2 p = gameObject().position().xy();
     if (stickCopy) {
@@ -100,6 +133,7 @@ void top::persist(eng::StateIO& io) {
     io.time("timer", timer);
     io.time("timerCount", timerCount);
     io.field("stickCopy", stickCopy);
+    io.time("braced", braced);
 }
 
 ENG_DEFINE_INSPECT(top, TOP_FIELDS)

@@ -22,6 +22,7 @@ namespace game {
 // aSource plays `clip`, the bang; clipDeath holds the fired ragdoll's two cries. topGo: loaded,
 // with the countdown `timer` running; timerCount: time since the last pair of puffs.
 // stickCopy: what the next shot is made from. dim: a smoke puff; explosion: the muzzle flash.
+// braced: how much longer the cannon holds still after a shot before it recoils.
 #define TOP_FIELDS(X) \
     X(eng::Ref<eng::AudioSource>, aSource) \
     X(eng::ClipPtr, clip) \
@@ -31,7 +32,8 @@ namespace game {
     X(float, timerCount, 0) \
     X(eng::TemplatePtr, stickCopy) \
     X(eng::TemplatePtr, dim) \
-    X(eng::TemplatePtr, explosion)
+    X(eng::TemplatePtr, explosion) \
+    X(float, braced, 0)
 
 class top : public eng::Behaviour {
 public:
@@ -46,6 +48,8 @@ public:
 private:
     void puff();
     void fire();
+    void brace();
+    void recoil();
 };
 
 }  // namespace game

@@ -142,6 +142,42 @@ TEST(Cannon, FiresFromWhereItIsAlongItsAimAfterTwoSeconds) {
     }
 }
 
+// Left free on the floor, the cannon is rocked by each shot and comes back onto its base: it
+// never lies on its back, so the next figure leaves the same way as the first.
+TEST(Cannon, TwoShotsRockItAndLeaveItOnItsBaseFiringTheSameWay) {
+    CannonScene c;
+    float tilt = 0;
+    std::vector<eng::Vec2> ways;
+    for (int shot = 0; shot < 2; ++shot) {
+        SCOPED_TRACE(shot);
+        if (shot > 0) c.ragdoll = landed(c.s, std::string(names::kStick), kRagdollX);
+        c.dragRagdollIn();
+        c.s.release();
+        ASSERT_TRUE(c.top().topGo);
+        while (c.top().topGo) c.s.step();
+        eng::GameObject* fired = lastNamed(c.s, names::clone(names::kStick));
+        ASSERT_NE(fired, nullptr);
+        eng::Vec2 momentum;
+        for (int i = 0; i < 90; ++i) {
+            c.s.step();
+            tilt = std::max(tilt, std::abs(wrapDegrees(c.cannon->rotation())));
+            if (i == 3)
+                for (size_t p = 0; p < game::ragdoll::kPartCount; ++p) {
+                    auto* body = partOf(fired, p)->get<eng::RigidBody>();
+                    momentum += body->velocity() * body->mass();
+                }
+        }
+        ways.push_back(momentum);
+        c.s.stepSeconds(2);
+        EXPECT_LT(std::abs(wrapDegrees(c.cannon->rotation())), 5) << "back on its base";
+        EXPECT_EQ(c.cannon->get<eng::RigidBody>()->bodyType(), eng::BodyType::Dynamic);
+    }
+    EXPECT_GT(tilt, 3) << "a shot rocks it";
+    EXPECT_LT(tilt, 30);
+    EXPECT_LT(ways[0].x, 0) << "out of the muzzle, at the left";
+    EXPECT_LT(angleBetween(ways[0], ways[1]), 10);
+}
+
 // Counts, at its first physics step, the pairs of its ragdoll's parts that may still collide.
 struct PairWatcher : eng::Behaviour {
     bool looked = false;
