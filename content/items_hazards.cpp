@@ -29,9 +29,19 @@ using eng::Vec2;
 
 constexpr int kPage = 3;
 constexpr int kFlameOrder = 6;  // in front of the candle and the logs
+constexpr int kCauldronOrder = 10;  // in front of the ragdolls' parts: what falls in is in it
 // The weight knocks a ragdoll down by its own speed as the contact begins, after the contact
 // has slowed it: it must outweigh the whole figure (about 31) to keep its speed through a head.
 constexpr float kWeightMass = 80;
+// Weighted at its bottom: what knocks it only rocks it, and it settles back on its feet with its
+// mouth up.
+constexpr Vec2 kCauldronWeight{0, -0.5f};
+// A candle in a brass holder: a figure stepping on it pushes it about but does not lay it down.
+constexpr float kCandleMass = 1.5f;
+constexpr Vec2 kCandleWeight{0, -0.3f};
+// The fire's weight is low in its logs: knocked, it falls back onto them unless it is laid right
+// over, and its flames burn upward whichever way it lies.
+constexpr Vec2 kFireWeight{0, -0.25f};
 
 // A tongue of flame standing on `base`: round below, drawn up to a point that leans sideways.
 std::vector<Vec2> tongue(Vec2 base, float w, float h, float lean) {
@@ -179,18 +189,15 @@ eng::SpritePtr logsSprite() {
     return makeSprite("campfire", std::move(s));
 }
 
-// The cauldron's walls and the broth it swallows ragdolls into. The row's own collider is the
-// bottom; the walls are solid, so a ragdoll drops into the broth, a trigger.
+// The broth the cauldron swallows ragdolls into: a trigger over its mouth. The row's collider is
+// the pot itself, full to the brim and straight-sided from its rim down to the floor: a figure
+// dragged against it or lifted over its rim finds no thin wall to snag and no round belly to
+// hook a foot under and lift, and one dropped in lies in the broth.
 void cauldronInside(eng::GameObject& root) {
-    eng::Scene& scene = root.scene();
-    for (float x : {-0.72f, 0.72f}) {
-        eng::GameObject& wall = scene.create("wall", &root);
-        wall.setLocalPosition(eng::Vec3(x, 0.05f, 0));
-        wall.add<eng::BoxCollider>(Vec2{0.16f, 0.65f});
-    }
-    eng::GameObject& broth = scene.create("broth", &root);
-    broth.setLocalPosition(eng::Vec3(0, 0.12f, 0));
-    broth.add<eng::BoxCollider>(Vec2{1.2f, 0.5f}).setTrigger(true);
+    eng::GameObject& broth = root.scene().create("broth", &root);
+    broth.setLocalPosition(eng::Vec3(0, 0.42f, 0));
+    broth.add<eng::BoxCollider>(Vec2{1.3f, 0.3f}).setTrigger(true);
+    root.get<eng::RigidBody>()->setCentreOfMass(kCauldronWeight);
     root.add<game::Kazan>();
 }
 
@@ -217,18 +224,22 @@ std::vector<ItemRow> rows() {
     weight.behaviour = [](eng::GameObject& root) { root.add<game::Weight>(); };
 
     ItemRow kazan = row(names::kKazan, "Cauldron", "A ragdoll that falls in comes apart and is gone.", 15,
-                        ColliderSpec::box({1.3f, 0.2f}), cauldronSprite());
-    kazan.collider.offset = {0, -0.45f};
+                        ColliderSpec::box({1.6f, 0.87f}), cauldronSprite());
+    kazan.collider.offset = {0, -0.135f};
     kazan.sound = "cauldron";
+    kazan.sortingOrder = kCauldronOrder;
     kazan.behaviour = cauldronInside;
 
     constexpr int kCandleBurn = 1, kFireBurn = 2;
+    // The candle stands in a holder as wide as its dish, and its weight is in the holder.
     ItemRow sveca = row(names::kSveca, "Candle",
                         describe("Burns a standing ragdoll resting on it: -{} every half second.", {kCandleBurn}),
-                        0.5f, ColliderSpec::box({0.24f, 0.78f}), candleSprite());
-    sveca.collider.offset = {0, 0.02f};
+                        kCandleMass,
+                        ColliderSpec::polygon({{-0.17f, -0.37f}, {0.17f, -0.37f}, {0.11f, 0.41f}, {-0.11f, 0.41f}}),
+                        candleSprite());
     const Vec2 wick{0.01f, 0.24f};
     sveca.behaviour = [wick](eng::GameObject& root) {
+        root.get<eng::RigidBody>()->setCentreOfMass(kCandleWeight);
         root.add<game::Sveca>().burnDamage = kCandleBurn;
         addFlame(root, wick, candleFlames());
     };
@@ -239,6 +250,7 @@ std::vector<ItemRow> rows() {
     vatra.collider.offset = {0, 0.05f};
     const Vec2 hearth{0, -0.12f};
     vatra.behaviour = [hearth](eng::GameObject& root) {
+        root.get<eng::RigidBody>()->setCentreOfMass(kFireWeight);
         root.add<game::Vatra>().burnDamage = kFireBurn;
         addFlame(root, hearth, fireFlames());
     };

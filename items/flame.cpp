@@ -22,6 +22,8 @@ void flame::update() {
     now_ += (target_ - now_) * 0.35f;
     float width = 1.5f - 0.5f * now_;  // a taller flame is a thinner one
     gameObject().setLocalScale({baseScale_.x * width, baseScale_.y * now_});
+    // Whatever the candle or the logs lean to, a flame burns upward.
+    gameObject().setRotation(0);
 }
 
 }  // namespace game

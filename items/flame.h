@@ -1,5 +1,6 @@
 // A living flame on a candle or a fire: it cycles through its pictures and flickers in size,
-// so the flame never stands still. A picture only; it touches nothing.
+// so the flame never stands still, and it burns upward however its candle or logs lean. A
+// picture only; it touches nothing.
 #pragma once
 #include <string_view>
 #include <vector>

@@ -3,6 +3,9 @@
 // the contact handler itself where a test needs an exact speed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/audio.h"
 #include "items/Poison.h"
 #include "items/Weight.h"
@@ -149,6 +152,81 @@ TEST(Kazan, TearsARagdollApartOnceAndItVanishes) {
     s.stepSeconds(2.1f);
     EXPECT_FALSE(ragdollRef);
     EXPECT_TRUE(pot->alive());
+}
+
+float tiltOf(const eng::GameObject* thing) { return std::abs(std::remainder(thing->rotation(), 360.0f)); }
+
+// Dragged against the cauldron's side at the height of its wall, then lifted over the rim and
+// let down into it: the cauldron rocks but never tips, and does its work.
+TEST(Kazan, AFigureDraggedInFromTheSideLeavesItStandingAndIsTornApart) {
+    for (float side : {-1.0f, 1.0f}) {
+        SCOPED_TRACE(side);
+        Scenario s;
+        s.press("InventoryButton");  // the panel closed, out of the way
+        eng::GameObject* pot = lying(s, "kazan", 2);
+        eng::Ref<eng::GameObject> ragdoll = landed(s, "Stick", 2 + 5 * side);
+        const eng::Vec2 rim = pot->position().xy() + eng::Vec2{0, 0.4f};
+        float tilt = 0;
+        bool torn = false;
+        auto watch = [&](int frames) {
+            for (int i = 0; i < frames; ++i) {
+                s.step(1);
+                tilt = std::max(tilt, tiltOf(pot));
+                if (ragdoll && !stickOf(ragdoll.get()).joint) torn = true;
+            }
+        };
+        s.touchDown(torsoAt(ragdoll.get()));
+        s.dragTo(rim + eng::Vec2{0.9f * side, 0.3f}, 20);  // its legs against the pot's side
+        watch(20);
+        s.dragTo(rim + eng::Vec2{0, 1.6f}, 15);
+        s.dragTo(rim + eng::Vec2{0, 0.8f}, 10);
+        s.release();
+        watch(150);
+        EXPECT_LT(tilt, 30);
+        EXPECT_LT(tiltOf(pot), 5) << "back on its feet";
+        EXPECT_TRUE(torn) << "the cauldron did its work";
+        EXPECT_FALSE(ragdoll) << "and the figure is gone";
+    }
+}
+
+// Figures dropped onto the candle, a foot on it or beside it: it is pushed about but stays up.
+TEST(Sveca, StoodOnItStaysUpright) {
+    for (float offset : {-0.25f, -0.15f, 0.0f, 0.15f, 0.25f}) {
+        SCOPED_TRACE(offset);
+        Scenario s;
+        eng::GameObject* candle = lying(s, "sveca", 0);
+        s.spawn("Stick", {offset, -1.0f});
+        float tilt = 0;
+        for (int i = 0; i < 150; ++i) {
+            s.step(1);
+            tilt = std::max(tilt, tiltOf(candle));
+        }
+        EXPECT_LT(tilt, 30);
+    }
+}
+
+// Knocked, the fire falls back onto its logs unless it is laid right over; its flames burn
+// upward whichever way it lies.
+TEST(Vatra, KnockedItFallsBackOntoItsLogsAndItsFlamesBurnUpward) {
+    struct Knock {
+        float degrees;
+        bool rightsItself;
+    };
+    for (Knock knock : {Knock{50, true}, Knock{-70, true}, Knock{120, false}, Knock{180, false}, Knock{-100, false}}) {
+        SCOPED_TRACE(knock.degrees);
+        Scenario s;
+        eng::GameObject* fire = s.spawn("vatra", {0, -4.5f});
+        fire->setRotation(knock.degrees);
+        eng::GameObject* flame = fire->findChild("flame");
+        ASSERT_NE(flame, nullptr);
+        for (int i = 0; i < 180; ++i) {
+            s.step(1);
+            ASSERT_LT(std::abs(std::remainder(flame->rotation(), 360.0f)), 0.01f) << "frame " << i;
+        }
+        if (knock.rightsItself) {
+            EXPECT_LT(tiltOf(fire), 5);
+        }
+    }
 }
 
 struct Burner {
