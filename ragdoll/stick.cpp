@@ -1,6 +1,7 @@
 #include "ragdoll/stick.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/audio.h"
 #include "engine/clock.h"
@@ -33,6 +34,9 @@ constexpr float kFullBarShown = 1.5f, kFullBarFade = 0.5f;
 constexpr float kRemovalDelay = 2.0f;
 constexpr float kSplashLife = 2.0f;
 constexpr float kSplashDepthBehind = 1.0f;
+constexpr float kFallingTip = 250;  // degrees a second: a push off balance, not a spin
+constexpr float kUpright = 0.95f;   // cos of the angle from upright: within about 18 degrees
+constexpr float kStill = 0.2f, kStillTurn = 10;  // units and degrees a second
 }  // namespace
 
 bool stick::isPart(const eng::GameObject* obj) {
@@ -95,6 +99,7 @@ void stick::update() {
     if (timer) {
         timerCount += dt;
         if (timerCount > kRemovalDelay) scene().destroy(&gameObject());
+        else if (!joint) fallApart(true);
     }
     if (deathing && stay) {
         deathingTimer += dt;
@@ -211,8 +216,38 @@ void stick::deleteJoints() {
     for (size_t i = 0; i < childrens.size(); ++i)
         if (eng::GameObject* p = part(i))
             if (auto* j = p->get<eng::HingeJoint>()) scene().destroy(j);
+    fallApart(false);
     timer = true;
     joint = false;
+}
+
+// A figure taken apart where it stood would leave its legs and shins balanced on their flat ends
+// like posts: each limb is tipped over its lowest point, away from the middle of the figure, so
+// the pieces lie down. One that comes to rest standing on its end all the same (on another
+// piece, say) is tipped again.
+void stick::fallApart(bool standingOnly) {
+    eng::GameObject* middle = part(ragdoll::kTorsoPart);
+    if (!middle) return;
+    const float midX = middle->position().x;
+    for (size_t i = 0; i < childrens.size(); ++i) {
+        if (i == ragdoll::kHeadPart || i == kHandPart) continue;  // round: they roll as they are
+        eng::GameObject* p = part(i);
+        eng::Collider* c = childrens[i].get();
+        auto* body = p ? p->get<eng::RigidBody>() : nullptr;
+        eng::Vec2 lower, upper;
+        if (!body || !c || !c->worldBounds(lower, upper)) continue;
+        // Every limb is drawn along its own y axis.
+        bool upright = std::abs(std::cos(p->rotation() * eng::kDeg2Rad)) > kUpright;
+        bool still = body->velocity().length() < kStill && std::abs(body->angularVelocity()) < kStillTurn;
+        if (standingOnly && !(upright && still)) continue;
+        eng::Vec2 centre = (lower + upper) * 0.5f;
+        bool right = centre.x > midX || (centre.x == midX && i % 2 == 0);
+        float tip = (right ? -kFallingTip : kFallingTip) * eng::kDeg2Rad;
+        // Turning about the bottom of its box: the middle moves with the turn, the foot stays.
+        eng::Vec2 arm = centre - eng::Vec2{centre.x, lower.y};
+        body->setAngularVelocity(body->angularVelocity() + tip * eng::kRad2Deg);
+        body->setVelocity(body->velocity() + eng::Vec2{-arm.y * tip, arm.x * tip});
+    }
 }
 
 void stick::createKrv(eng::Vec2 pos) {

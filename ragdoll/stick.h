@@ -96,6 +96,8 @@ private:
     void fillChildrens();
     // A figure whose health changes wakes as a whole, if it lay at rest.
     void wakeParts();
+    // Tips the limbs of a torn-apart figure over, or only those left standing on an end.
+    void fallApart(bool standingOnly);
     // Keeps the bar over the head and any hat on it, and lets a full bar fade away.
     void placeHealthBar(float dt);
 

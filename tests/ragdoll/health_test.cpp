@@ -197,6 +197,27 @@ TEST(TearingApart, RemovedOnTheFirstFramePastTwoSeconds) {
     EXPECT_EQ(frames, 121);
 }
 
+// Taken apart where it stands, a figure falls apart: before it is removed its limbs lie on the
+// floor or on each other, none left standing on its end like a post.
+class TornApart : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(TornApart, ItsLimbsLieDownBeforeItGoes) {
+    Scenario s;
+    eng::GameObject* r = landed(s, GetParam());
+    game::stick& st = stickOf(r);
+    st.deleteJoints();
+    s.stepSeconds(1.9f);
+    ASSERT_TRUE(r->alive());
+    for (size_t i = 0; i < st.childrens.size(); ++i) {
+        if (i == game::ragdoll::kHeadPart || i == game::ragdoll::kHandPart) continue;  // round
+        SCOPED_TRACE(part(r, i).name());
+        // Every limb is drawn along its own y axis: lying, that axis is nearer level than upright.
+        EXPECT_LT(std::abs(std::cos(part(r, i).rotation() * eng::kDeg2Rad)), 0.71f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, TornApart, ::testing::Values("Stick", "Stick2", "Stick3", "Stick4", "zombie2Real"));
+
 TEST(TearingApart, BloodStillComesDuringTheCountdown) {
     Scenario s;
     eng::GameObject* r = landed(s, "Stick");
