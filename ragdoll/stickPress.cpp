@@ -1,8 +1,10 @@
 #include "ragdoll/stickPress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
+#include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/inspect.h"
@@ -36,6 +38,34 @@ void stickPress::sweep(bool on) {
     if (on) wasBullet_ = body->bullet();
     body->setBullet(on || wasBullet_);
     sweeping_ = on;
+    if (!on) steady(false);
+}
+
+// A ragdoll's part held still at the finger weighs as much as its whole figure, so the figure
+// hangs from the finger instead of carrying the part past it: lifted quickly and held still, a
+// figure whose held part weighed only its own would fly on with its own momentum and spring
+// back for a second. While the finger moves, and while it cannot bring the part to itself
+// (pressed into the floor, caught behind something), the part weighs its own: it shoves what it
+// is dragged into, and presses the rest of its figure, no harder than any part. Let go, it
+// weighs what it did and keeps the speed it has.
+void stickPress::steady(bool on) {
+    eng::RigidBody* body = rig.get();
+    if (!body) return;
+    if (on == heavy_) return;
+    if (on) {
+        stick* figure = stick::ofPart(&gameObject());
+        if (!figure) return;
+        float whole = 0;
+        for (size_t i = 0; i < figure->childrens.size(); ++i)
+            if (eng::GameObject* p = figure->part(i))
+                if (auto* b = p->get<eng::RigidBody>()) whole += b->mass();
+        ownMass_ = body->mass();
+        body->setMass(std::max(ownMass_, whole * kHeldWeight));
+        heavy_ = true;
+    } else if (heavy_) {
+        body->setMass(ownMass_);
+        heavy_ = false;
+    }
 }
 
 void stickPress::followFinger(eng::Vec2 finger, bool first) {
@@ -93,7 +123,14 @@ void stickPress::update() {
     eng::RigidBody* body = rig.get();
     // A finger far off, beyond a wall or under the floor, cannot wind the body up: it chases
     // the finger no faster than kDragSpeed.
-    if (cam && body) body->movePosition(cam->screenToWorld(touch.position), kDragSpeed);
+    if (cam && body) {
+        eng::Vec2 finger = cam->screenToWorld(touch.position);
+        float off = eng::distance(body->position(), finger);
+        bool still = recentFingerSpeed() < kStillFinger;
+        if (still && off < kAtFinger) steady(true);
+        else if (!still || off > kAwayFromFinger) steady(false);
+        body->movePosition(finger, kDragSpeed);
+    }
 }
 
 void stickPress::turn(const eng::Touch& finger, eng::RigidBody& body) {

@@ -59,6 +59,7 @@ public:
 private:
     void takeHold(display& d);
     void sweep(bool on);
+    void steady(bool on);
 
     // How fast the finger itself moved over the last few frames, world units per second of
     // game time: a release keeps no more speed than that, so a tap (the body jumping to the
@@ -71,6 +72,15 @@ private:
 
     bool sweeping_ = false;   // the body sweeps because it is held
     bool wasBullet_ = false;  // its own sweep setting, given back on letting go
+    // A held ragdoll part weighs this many times its whole figure while the finger moves slower
+    // than kStillFinger (world units a second) and the part is within kAtFinger of it, until
+    // the finger moves or the part is more than kAwayFromFinger from it (world units);
+    // ownMass_ is its own weight, given back then and on letting go.
+    static constexpr float kHeldWeight = 1.5f;
+    static constexpr float kStillFinger = 1.5f;
+    static constexpr float kAtFinger = 0.5f, kAwayFromFinger = 1.0f;
+    bool heavy_ = false;
+    float ownMass_ = 0;
     eng::Vec2 fingerLast_;
     float fingerSpeeds_[4] = {0, 0, 0, 0};
     int fingerFrame_ = 0;

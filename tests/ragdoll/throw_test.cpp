@@ -98,6 +98,57 @@ TEST(Throw, ItLeavesWithTheSpeedItMovedWithUpToAThrow) {
     }
 }
 
+struct HangCase {
+    const char* name;
+    size_t part;
+    eng::Vec2 lift;  // the finger's move after taking hold, in world units over `frames`
+    int frames;
+};
+
+// A figure lifted by one part and held still hangs from the finger: the part held stays on the
+// finger instead of being carried past it by the rest of the figure and springing back. Flicked
+// afterwards, it is thrown as it was: the rest of the figure hanging on the part keeps it
+// slower than a loose thing (a half to a quarter of a throw, slowest by a hand), and no faster
+// than a throw.
+TEST(Throw, AFigureHeldStillHangsFromTheFingerAndAFlickStillThrowsIt) {
+    const HangCase cases[] = {
+        {"by the head, quickly", game::ragdoll::kHeadPart, {0, 3}, 4},
+        {"by the head, slowly", game::ragdoll::kHeadPart, {0, 3}, 30},
+        {"by the torso, up and across", game::ragdoll::kTorsoPart, {-2, 2.5f}, 5},
+        {"by a hand", game::ragdoll::kHandPart, {-1, 3}, 6},
+        {"by a shin", 9, {0, 3.5f}, 6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Scenario s;
+        s.press("InventoryButton");  // the panel closed: the bin up out of the way
+        eng::GameObject* r = landed(s, "Stick2", -2);
+        eng::Ref<eng::GameObject> figure = r;
+        eng::GameObject& held = part(r, c.part);
+        eng::Vec2 lo, hi;
+        ASSERT_TRUE(held.get<eng::Collider>()->worldBounds(lo, hi));
+        // Low in its box: the arms hang in front of the torso's upper half.
+        s.touchDown({(lo.x + hi.x) * 0.5f, lo.y + 0.3f * (hi.y - lo.y)});
+        ASSERT_TRUE(game::stickPress::isHeld(held));
+        s.dragTo(held.position().xy() + c.lift, c.frames);
+        ASSERT_TRUE(figure);
+        const eng::Vec2 finger = s.screenToWorld(s.fingerScreen());
+        s.stepSeconds(0.3f);
+        float off = 0;
+        for (int i = 0; i < 60; ++i) {
+            s.step(1);
+            off = std::max(off, eng::distance(held.position().xy(), finger));
+        }
+        EXPECT_LT(off, 0.1f);
+        s.dragTo(finger + eng::Vec2{-6, 0}, 6);
+        s.release();
+        ASSERT_TRUE(figure);
+        eng::Vec2 v = held.get<eng::RigidBody>()->velocity();
+        EXPECT_LT(v.x, -0.2f * kThrow);
+        EXPECT_LT(v.length(), 1.02f * kThrow);
+    }
+}
+
 struct PushCase {
     const char* name;
     const char* kind;
