@@ -13,6 +13,7 @@ namespace game {
 void Stapic::update() {
     if (!stickPress::isHeld(gameObject())) return;
     aimAtNearestStick(gameObject(), rot_z, diff);
+    keepTopUp(gameObject());
 }
 
 void Stapic::onCollisionEnter(const eng::Collision& collision) {

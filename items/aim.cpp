@@ -9,6 +9,9 @@ namespace game {
 
 namespace {
 constexpr float kSameSpot = 0.00001f;
+// How far past straight up or down the aim must go before the thing changes sides, so that it
+// does not flicker while aiming near the vertical.
+constexpr float kSideMargin = 0.09f;  // sin of about 5 degrees
 }
 
 bool aimAtNearestStick(eng::GameObject& item, float& rot_z, eng::Vec3& diff, float offset) {
@@ -22,6 +25,14 @@ bool aimAtNearestStick(eng::GameObject& item, float& rot_z, eng::Vec3& diff, flo
     rot_z = std::atan2(diff.y, diff.x) * eng::kRad2Deg;
     item.setRotation(rot_z + offset);
     return true;
+}
+
+void keepTopUp(eng::GameObject& item) {
+    const float across = std::cos(item.rotation() * eng::kDeg2Rad);
+    eng::Vec2 scale = item.localScale();
+    const bool mirrored = scale.y < 0;
+    const bool left = mirrored ? across < kSideMargin : across < -kSideMargin;
+    if (left != mirrored) item.setLocalScale({scale.x, -scale.y});
 }
 
 }  // namespace game

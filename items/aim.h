@@ -14,4 +14,9 @@ namespace game {
 // changing nothing, when there is no torso.
 bool aimAtNearestStick(eng::GameObject& item, float& rot_z, eng::Vec3& diff, float offset = 0);
 
+// A thing drawn pointing right that turns to aim at something on its left would hang upside
+// down: it is mirrored top to bottom instead (its object's scale turns negative on y, picture
+// and collider alike), so its top stays up. Aiming straight up or down keeps the side it had.
+void keepTopUp(eng::GameObject& item);
+
 }  // namespace game

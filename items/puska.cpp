@@ -58,6 +58,7 @@ void puska::update() {
     }
     if (!stickPress::isHeld(gameObject())) return;
     aimAtNearestStick(gameObject(), rot_z, diff);
+    keepTopUp(gameObject());
     if (meleeOnly()) return;
     // Without a bullet there is nothing to fire: no shot, no sound, no count towards one.
     if (!metak) return;

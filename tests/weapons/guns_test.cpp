@@ -71,6 +71,41 @@ TEST(Gun, TurnsToTheNearestTorsoAtOnce) {
     }
 }
 
+// Which way a thing's own "up" points in the world, its mirroring included.
+eng::Vec2 upOf(const eng::GameObject* thing) { return thing->transformPoint({0, 1}) - thing->transformPoint({0, 0}); }
+
+// Held things drawn pointing right turn to a ragdoll on their left mirrored, never upside down;
+// let go, they come to rest on the floor the right way up.
+TEST(Gun, AimingLeftItIsMirroredAndRestsTheRightWayUp) {
+    for (const char* name : {"tenk3", "tenk1", "puska1", "puska9", "noz1", "stapic"}) {
+        SCOPED_TRACE(name);
+        Scenario s;
+        s.press("InventoryButton");  // the panel closed, out of the way
+        eng::GameObject* r = landed(s, "Stick", kRagdollAt.x);
+        eng::GameObject* thing = held(s, name, torsoAt(r) + eng::Vec2{4, 1.5f});
+        s.step(2);
+        EXPECT_GT(std::abs(std::remainder(thing->rotation(), 360.0f)), 90) << "aims left";
+        EXPECT_GT(upOf(thing).y, 0);
+        EXPECT_LT(thing->lossyScale().y, 0) << "mirrored";
+        // Over its head to its other side (not through it: a gun would go into its hand), where
+        // it is the right way round again; and back.
+        const eng::Vec2 body = torsoAt(r);
+        s.dragTo(body + eng::Vec2{4, 3}, 10);
+        s.dragTo(body + eng::Vec2{-5, 3}, 20);
+        s.dragTo(body + eng::Vec2{-5, 1.5f}, 10);
+        s.step(2);
+        EXPECT_GT(upOf(thing).y, 0);
+        EXPECT_GT(thing->lossyScale().y, 0);
+        s.dragTo(body + eng::Vec2{-5, 3}, 10);
+        s.dragTo(body + eng::Vec2{4, 3}, 20);
+        s.dragTo(body + eng::Vec2{4, 0.5f}, 10);
+        s.step(2);
+        s.release();
+        s.stepSeconds(2);
+        EXPECT_GT(upOf(thing).y, 0.9f) << "resting on its underside";
+    }
+}
+
 // A gun's shots hurt by its name; a held tank fires its own heavier shell.
 TEST(Gun, TanksFireTheirShellsAndTheShellsHurtByTheTank) {
     Scenario s;
