@@ -122,6 +122,32 @@ eng::SpritePtr muzzleFlashSprite() {
     return s;
 }
 
+eng::SpritePtr vanishPuffSprite() {
+    static const eng::SpritePtr s = [] {
+        const Color rim = Color::hex(0xd1c4e9, 0.85f), body = Color::hex(0xede7f6, 0.9f), glow = Color::hex(0xffffff, 0.9f),
+                    spark = Color::hex(0xffe082);
+        std::vector<Shape> sh;
+        // Billows round the edge, a lighter heart, then the sparkles on top.
+        for (int i = 0; i < 9; ++i) {
+            Vec2 at = eng::rotated({0.3f, 0}, 40.0f * float(i) + 10);
+            sh.push_back(Shape::circle(at, 0.17f + 0.03f * float(i % 3), rim));
+        }
+        sh.push_back(Shape::circle({0, 0}, 0.32f, body));
+        sh.push_back(Shape::circle({-0.06f, 0.05f}, 0.18f, glow));
+        auto star = [&](Vec2 c, float r) {
+            std::vector<Vec2> p;
+            for (int i = 0; i < 8; ++i) p.push_back(c + eng::rotated({i % 2 == 0 ? r : r * 0.3f, 0}, 45.0f * float(i)));
+            sh.push_back(Shape::polygon(std::move(p), spark));
+        };
+        star({0.36f, 0.3f}, 0.09f);
+        star({-0.38f, 0.18f}, 0.07f);
+        star({0.12f, -0.4f}, 0.06f);
+        star({-0.18f, 0.42f}, 0.05f);
+        return makeSprite("vanish puff", std::move(sh));
+    }();
+    return s;
+}
+
 namespace {
 
 // One picture of the bat; `lift` from -1 (wings down) to 1 (wings up).

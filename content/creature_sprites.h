@@ -15,6 +15,8 @@ eng::SpritePtr cannonSprite();
 std::vector<eng::Vec2> cannonOutline();
 eng::SpritePtr smokePuffSprite();
 eng::SpritePtr muzzleFlashSprite();
+// The wand's puff: a pale cloud with sparkles, a unit across.
+eng::SpritePtr vanishPuffSprite();
 // Wings up, level, down, level.
 std::vector<eng::SpritePtr> batFrames();
 // The tail waving.

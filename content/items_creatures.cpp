@@ -133,6 +133,7 @@ Family creatures() {
         Family f = itemFamily({bat(), ghost(), cannon(), phone()});
         f.templates.push_back(effect(names::kCannonSmoke, smokePuffSprite(), kSmokeOrder, 1.2f, 1.4f, {0.15f, 0.7f}, "fuse"));
         f.templates.push_back(effect(names::kCannonFlash, muzzleFlashSprite(), kFlashOrder, 0.35f, 0.6f, {0, 0}, ""));
+        f.templates.push_back(effect(names::kVanishPuff, vanishPuffSprite(), kFlashOrder, 0.7f, 0.5f, {0, 0.5f}, ""));
         return f;
     }();
     return family;

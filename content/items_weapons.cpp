@@ -181,7 +181,9 @@ std::vector<ItemRow> rows() {
     wand.collider = boxAround(wand.sprite);
     wand.sound = "magic";
     wand.sortingOrder = kHeldOrder;
-    wand.behaviour = [](eng::GameObject& root) { root.add<game::Stapic>(); };
+    wand.behaviour = [](eng::GameObject& root) {
+        root.add<game::Stapic>().puff = root.scene().templates().find(std::string(names::kVanishPuff));
+    };
 
     ItemRow book;
     book.name = names::kBook;

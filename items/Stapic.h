@@ -1,17 +1,22 @@
 // The wand. While held it turns towards the nearest ragdoll, and a ragdoll it touches while
-// held vanishes at once, whole, whatever its health or state.
+// held vanishes at once, whole, whatever its health or state, leaving a puff where it was.
 #pragma once
 #include <string_view>
 
 #include "engine/component.h"
 #include "engine/inspect.h"
 #include "engine/math.h"
+#include "engine/template.h"
 
 namespace game {
 
+class stick;
+
+// puff: what is left where the figure stood.
 #define STAPIC_FIELDS(X) \
     X(float, rot_z, 0) \
-    X(eng::Vec3, diff)
+    X(eng::Vec3, diff) \
+    X(eng::TemplatePtr, puff)
 
 class Stapic : public eng::Behaviour {
 public:
@@ -21,6 +26,9 @@ public:
     void onCollisionEnter(const eng::Collision& collision) override;
 
     void inspect(eng::Inspector& out) const override;
+
+private:
+    void showVanishing(const stick& r);
 };
 
 }  // namespace game

@@ -96,6 +96,8 @@ inline constexpr std::string_view kBook = "book", kPhone = "phone", kGhost = "du
 
 // The cannon, its smoke puff and muzzle flash, and the bat.
 inline constexpr std::string_view kCannon = "top", kCannonSmoke = "dim", kCannonFlash = "topFlash";
+// The puff a figure the wand takes leaves where it stood.
+inline constexpr std::string_view kVanishPuff = "vanishPuff";
 inline constexpr std::string_view kBat = "bat";
 
 }  // namespace game::names

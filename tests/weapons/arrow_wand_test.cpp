@@ -94,6 +94,26 @@ TEST(Wand, HeldItRemovesATouchedRagdollWholeWhateverItsState) {
     }
 }
 
+// Where the figure stood, a puff as big as the figure; it goes away by itself.
+TEST(Wand, AVanishedFigureLeavesAPuffWhereItStood) {
+    Wand w;
+    eng::Vec2 lo, hi;
+    ASSERT_TRUE(stickOf(w.r.get()).childrens[0]->worldBounds(lo, hi));
+    eng::Vec2 top = hi, bottom = partAt(w.r.get(), 9);
+    setHeld(*w.wand, true);
+    w.st->onCollisionEnter(contactWith(*stickOf(w.r.get()).part(1)));
+    w.s.step(1);
+    ASSERT_FALSE(w.r);
+    eng::GameObject* puff = lastNamed(w.s, "vanishPuff(Clone)");
+    ASSERT_NE(puff, nullptr);
+    EXPECT_NEAR(puff->position().x, bottom.x, 0.5f);
+    EXPECT_GT(puff->position().y, bottom.y);
+    EXPECT_LT(puff->position().y, top.y);
+    EXPECT_GT(puff->localScale().x, 0.8f * (top.y - bottom.y));
+    w.s.stepSeconds(1.5f);
+    EXPECT_EQ(countNamed(w.s, "vanishPuff(Clone)"), 0u);
+}
+
 TEST(Wand, LyingItDoesNothing) {
     Wand w;
     w.st->onCollisionEnter(contactWith(*stickOf(w.r.get()).part(1)));
