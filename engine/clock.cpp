@@ -28,9 +28,21 @@ int Clock::beginFrame(float unscaledDt) {
         unscaledDt_ = unscaledDt;
         deltaTime_ = 0;
         ++frames_;
+        stepsThisFrame_ = 0;
         return 0;
     }
-    stepPending_ = false;
+    if (paused_) {
+        // A single step: one physics step of game time, the accumulator (and with it where
+        // drawing sits between two steps) left as it was.
+        stepPending_ = false;
+        deltaTime_ = fixedDt_;
+        unscaledDt_ = timeScale_ > 0 ? fixedDt_ / timeScale_ : 0;
+        time_ += deltaTime_;
+        unscaledTime_ += unscaledDt_;
+        ++frames_;
+        stepsThisFrame_ = 1;
+        return 1;
+    }
     unscaledDt_ = unscaledDt;
     deltaTime_ = unscaledDt * timeScale_;
     time_ += deltaTime_;

@@ -23,8 +23,11 @@ public:
     int stepsThisFrame() const { return stepsThisFrame_; }  // physics steps of the last frame
 
     // A paused clock stands still: frames go on (the camera and the UI still work) but they
-    // carry no game time and no physics steps, whatever the time scale says. stepOnce lets the
-    // next frame run as an ordinary one.
+    // carry no game time and no physics steps, whatever the time scale says. stepOnce makes the
+    // next frame one physics step long, whatever its wall-clock length: exactly one step runs
+    // and every timer moves on by that step (fixedDeltaTime of game time), so each press of
+    // Step shows the world one step on, and a replay, whose frames may be of other lengths,
+    // steps the same.
     bool paused() const { return paused_; }
     void setPaused(bool on) { paused_ = on; stepPending_ = false; }
     void stepOnce() { if (paused_) stepPending_ = true; }

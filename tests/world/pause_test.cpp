@@ -1,5 +1,6 @@
 // Pause and step: a paused world carries no game time, so every timer stands still, and one
-// step moves each of them on by exactly one frame; the camera and the UI keep working.
+// step runs exactly one physics step and moves each timer on by that step; the camera and the
+// UI keep working.
 #include <gtest/gtest.h>
 
 #include "engine/clock.h"
@@ -46,7 +47,36 @@ struct PausedWorld : ::testing::Test {
     }
 };
 
-TEST_F(PausedWorld, StandsStillAndStepsOneFrameAtATime) {
+// Every press of Step moves the world: one physics step each, however the frames that carry
+// them fall against the step length (a 1/60 s frame used to leave a 0.02 s step undone about
+// every other press), in slow motion too.
+TEST_F(PausedWorld, EachStepRunsExactlyOnePhysicsStep) {
+    for (bool slow : {false, true}) {
+        SCOPED_TRACE(slow ? "slow motion" : "normal speed");
+        eng::Clock& clock = s.scene().clock();
+        if (slow) {
+            clock.setTimeScale(0.25f);
+            clock.setFixedDeltaTime(0.25f * 0.02f);
+        }
+        crate->setPosition(eng::Vec3(6, 6, crate->position().z));
+        s.press("Pause");
+        s.step(2);
+        int moved = 0;
+        for (int press = 0; press < 24; ++press) {
+            float y = crate->position().y;
+            s.press("Step");
+            s.step(1);
+            EXPECT_EQ(clock.stepsThisFrame(), 1) << "press " << press;
+            if (crate->position().y < y) ++moved;
+            s.step(2);  // paused again: nothing more
+            EXPECT_EQ(clock.stepsThisFrame(), 0);
+        }
+        EXPECT_EQ(moved, 24);
+        s.press("Pause");
+    }
+}
+
+TEST_F(PausedWorld, StandsStillAndStepsOnePhysicsStepAtATime) {
     s.press("Pause");
     ASSERT_TRUE(s.scene().clock().paused());
     s.step(1);  // the frame of the press itself may still have run
@@ -63,11 +93,12 @@ TEST_F(PausedWorld, StandsStillAndStepsOneFrameAtATime) {
     s.press("Step");
     s.step(3);  // one frame runs, then the world stands still again
     Timers stepped = read();
-    const float frame = Scenario::kFrame;
-    EXPECT_NEAR(stepped.blood - still.blood, frame, 1e-5);
-    EXPECT_NEAR(stepped.removal - still.removal, frame, 1e-5);
-    EXPECT_NEAR(stepped.ad - still.ad, frame, 1e-5);
-    EXPECT_NEAR(stepped.time - still.time, frame, 1e-6);
+    const float step = s.scene().clock().fixedDeltaTime();
+    EXPECT_NEAR(stepped.blood - still.blood, step, 1e-5);
+    EXPECT_NEAR(stepped.removal - still.removal, step, 1e-5);
+    EXPECT_NEAR(stepped.ad - still.ad, step, 1e-5);
+    EXPECT_NEAR(stepped.time - still.time, step, 1e-6);
+    EXPECT_LT(stepped.bodyY, still.bodyY) << "the crate fell by one step";
 
     s.press("Pause");
     s.step(10);
