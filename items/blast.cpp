@@ -9,6 +9,7 @@
 #include "ragdoll/stick.h"
 #include "ragdoll/stickPress.h"
 #include "world/display.h"
+#include "world/rope_tool.h"
 
 namespace game::blast {
 
@@ -100,6 +101,9 @@ void putOut(eng::GameObject& thing, float delay) {
     if (stickPress::isHeld(thing))
         if (display* d = display::of(thing.scene()); d && d->pressedInst == &thing) stickPress::letGoOfHeld(*d);
     if (auto* sp = thing.get<stickPress>()) sp->press = false;
+    // Its ropes go now, as a cut would take them: a rope to a thing that is no longer there
+    // would end in empty air and drag what it holds about after nothing.
+    if (display* d = display::of(thing.scene())) ropeCutStep(*d, thing);
     if (!thing.get<spentMark>()) thing.add<spentMark>();
     thing.scene().destroy(&thing, delay);
 }

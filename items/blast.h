@@ -60,7 +60,8 @@ void endSlowMotion(eng::Scene& scene);
 eng::GameObject* showFlash(eng::Scene& scene, const eng::TemplatePtr& flash, eng::Vec3 at, float scale = 0);
 
 // What blew up stops being a thing at once (every collider off, every drawer hidden, let go of
-// if the finger held it) and leaves the world `delay` seconds later (0: at the end of the frame).
+// if the finger held it, its ropes cut) and leaves the world `delay` seconds later (0: at the
+// end of the frame).
 void putOut(eng::GameObject& thing, float delay);
 
 // A thing that has already gone off, or is gone: no button may set it off again.

@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "engine/render.h"
+#include "items/blast.h"
+#include "items/bureExplode.h"
+#include "ragdoll/ragdoll_layout.h"
 #include "tests/items/cannon_helpers.h"
 #include "world/rope_tool.h"
 
@@ -244,6 +247,42 @@ TEST(Rope, TheRopeHoldsGoesSlackAndItsLineFollows) {
     }
     EXPECT_LT(eng::distance(r.a->position().xy(), r.b->position().xy()), length - 1) << "slack";
     r.s.release();
+}
+
+}  // namespace
+
+namespace {
+
+// A rope to a barrel, a pumpkin bomb or a poison flask goes in the frame it blows up: the thing
+// is hidden with its colliders off until it is removed a second later, and a rope to it would
+// end in empty air with the ragdoll dragging after nothing.
+TEST(Rope, ARopeToAThingThatBlowsUpGoesInTheFrameOfTheBlast) {
+    for (std::string_view what : {names::kBarrel, names::kPumpkin, names::kPoison}) {
+        SCOPED_TRACE(what);
+        Scenario s;
+        eng::GameObject* ragdoll = landed(s, std::string(names::kStick), -4);
+        const bool flask = what == names::kPoison;
+        // The flask bursts when it lands; the others lie on the floor until lit.
+        eng::Ref<eng::GameObject> thing = s.spawn(std::string(what), {3, flask ? 2.0f : -5.5f});
+        if (!flask) s.step(30);
+        eng::GameObject& head = part(ragdoll, game::ragdoll::kHeadPart);
+        game::ropeTieStep(s.disp(), head);
+        game::ropeTieStep(s.disp(), *thing);
+        ASSERT_EQ(s.disp().ropeList.size(), 1u);
+        if (auto* fuse = thing->get<game::bureExplode>()) fuse->light();
+
+        int frames = 0;
+        while (!game::blast::spent(thing.get()) && frames < 240) {
+            s.step(1);
+            ++frames;
+        }
+        ASSERT_LT(frames, 240) << "it went off";
+        EXPECT_TRUE(thing) << "still there, hidden, until its removal";
+        EXPECT_TRUE(s.disp().ropeList.empty()) << "the rope went in the frame of the blast";
+        EXPECT_TRUE(s.disp().ropeList2.empty());
+        EXPECT_TRUE(head.getAll<eng::DistanceJoint>().empty());
+        EXPECT_TRUE(head.getAll<eng::LineRenderer>().empty());
+    }
 }
 
 }  // namespace
