@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 
+#include "content/sandbox_room.h"
 #include "engine/game_object.h"
 #include "engine/physics.h"
 #include "engine/render.h"
@@ -35,7 +36,7 @@ eng::SpritePtr dropSprite() {
 
 eng::TemplatePtr bloodSplash() {
     static const eng::TemplatePtr t = std::make_shared<eng::Template>(eng::Template{"blood", [](eng::GameObject& root) {
-        root.add<game::blood>();
+        root.add<game::blood>().floorTop = room::kFloorTop;
         for (size_t i = 0; i < kDrops.size(); ++i) {
             eng::GameObject& d = root.scene().create("drop", &root);
             d.setLocalPosition(eng::Vec3(kDrops[i], 0));

@@ -1,5 +1,8 @@
 #include "ragdoll/blood.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/inspect.h"
@@ -35,11 +38,30 @@ void blood::update() {
     if (timer > kLife) scene().destroy(&gameObject());
 }
 
+void blood::fixedUpdate() {
+    const float dt = clock().fixedDeltaTime();
+    for (auto& ref : childrens) {
+        auto* drop = dynamic_cast<eng::CircleCollider*>(ref.get());
+        eng::RigidBody* body = drop ? drop->attachedRigidbody() : nullptr;
+        if (!body || body->bodyType() != eng::BodyType::Dynamic) continue;
+        eng::GameObject& o = drop->gameObject();
+        const float r = drop->radius() * std::fabs(o.lossyScale().y);
+        eng::Vec2 p = body->position();
+        // Where this step would take it: one that would end below the floor's top lands now.
+        if (p.y + std::min(body->velocity().y, 0.0f) * dt - r > floorTop) continue;
+        body->setBodyType(eng::BodyType::Kinematic);
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0);
+        o.setPosition(eng::Vec3(p.x, floorTop + r, o.position().z));
+    }
+}
+
 void blood::inspect(eng::Inspector& out) const {
     out.field("timer", timer);
     out.field("go", go);
     out.field("childrens", int(childrens.size()));
     out.field("scale", scale);
+    out.field("floorTop", floorTop);
 }
 
 }  // namespace game

@@ -1,5 +1,5 @@
-// Blood splashes: droplets of their own sizes flung their own ways, gone after two seconds of
-// game time.
+// Blood splashes: droplets of their own sizes flung their own ways, that pass through bodies
+// but lie on the floor once they reach it, all gone after two seconds of game time.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -46,6 +46,36 @@ TEST(Blood, GoneAfterTwoSecondsOfGameTime) {
         EXPECT_FALSE(splash);
         EXPECT_NEAR(s.scene().clock().time() - start, 2.0, 2.0 * scale / 60 + 1e-3);
     }
+}
+
+// A splash on the ground lasts its two seconds: its droplets, flung and falling, stop on the
+// floor's top and lie there (they used to fall through it and be swept away below); a body in
+// their way is not pushed.
+TEST(Blood, DropletsLieOnTheFloorUntilTheSplashGoes) {
+    Scenario s;
+    eng::GameObject* crate = s.spawn("crate", {0.5f, -5.5f});
+    s.step(60);
+    eng::Vec2 crateAt = crate->position().xy();
+    eng::Ref<eng::GameObject> splash = s.scene().spawn("blood", eng::Vec3(0, -4, 0));
+    splash->setActive(true);
+    s.step(2);
+    auto* b = splash->get<game::blood>();
+    ASSERT_GE(b->childrens.size(), 5u);
+    const float floorTop = -6;
+    EXPECT_EQ(b->floorTop, floorTop);
+    s.stepSeconds(1.5f);
+    ASSERT_TRUE(splash);
+    for (auto& c : b->childrens) {
+        ASSERT_TRUE(c) << "every droplet is still there";
+        eng::GameObject& drop = c->gameObject();
+        float r = 0.25f * drop.localScale().y;
+        EXPECT_NEAR(drop.position().y, floorTop + r, 0.02f) << "on the floor's top, not under it";
+        EXPECT_LT(c->attachedRigidbody()->velocity().length(), 1e-3f) << "lying still";
+        EXPECT_TRUE(c->isTrigger()) << "still pushes nothing";
+    }
+    EXPECT_LT(eng::distance(crate->position().xy(), crateAt), 0.01f) << "the crate was not pushed";
+    s.stepSeconds(0.6f);
+    EXPECT_FALSE(splash) << "and they go with the splash";
 }
 
 }  // namespace
