@@ -32,16 +32,23 @@ void bin::onPointerExit() {
 
 void bin::update() {
     eng::Input& in = input();
+    display* d = display::of(scene());
+    if (adFinger >= 0) {
+        const eng::Touch* waiting = in.findTouch(adFinger);
+        if (!waiting || !waiting->down()) {
+            adFinger = -1;
+            if (d && d->adReady) d->showAd();
+        }
+    }
     const eng::Touch* finger = in.worldTouch(0);
     if (!finger || finger->phase != eng::TouchPhase::Moved || !over) return;
-    display* d = display::of(scene());
-    if (d && d->pressedInst) deleteHeld();
+    if (d && d->pressedInst) deleteHeld(finger->fingerId);
 }
 
-void bin::deleteHeld() {
+void bin::deleteHeld(int fingerId) {
     display* d = display::of(scene());
     if (!d) return;
-    if (d->adReady) d->showAd();
+    if (d->adReady) adFinger = fingerId;
     UndoAct act(scene(), "bin");
     act.before(d->pressedInst.get());
     scene().destroy(d->pressedInst.get());
@@ -49,6 +56,9 @@ void bin::deleteHeld() {
     d->otherButtonsOff();
 }
 
-void bin::inspect(eng::Inspector& out) const { out.field("over", over); }
+void bin::inspect(eng::Inspector& out) const {
+    out.field("over", over);
+    out.field("adFinger", adFinger);
+}
 
 }  // namespace game

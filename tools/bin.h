@@ -13,6 +13,10 @@ namespace game {
 class bin : public eng::Behaviour {
 public:
     bool over = false;
+    // An interstitial a deletion earned waits for the finger that dropped the thing to lift
+    // (or be cancelled): shown at once it would come up under a finger still pressing. -1:
+    // none waits.
+    int adFinger = -1;
 
     void onPointerEnter() override;
     void onPointerExit() override;
@@ -21,7 +25,7 @@ public:
     void inspect(eng::Inspector& out) const override;
 
 private:
-    void deleteHeld();
+    void deleteHeld(int fingerId);
 };
 
 }  // namespace game

@@ -143,6 +143,29 @@ TEST(Bin, OffersTheAdOnEveryDeletionWhileReady) {
     EXPECT_EQ(b.s.ads().count("showInterstitial"), before + 2);
 }
 
+// The interstitial a deletion earns comes up when the finger that dropped the thing lifts, not
+// under the finger while it is still down; a cancelled touch lifts it too.
+TEST(Bin, TheAdADeletionEarnsWaitsForTheFingerToLift) {
+    for (bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "lifted");
+        BinScene b;
+        b.s.disp().adReady = true;
+        b.s.ads().interstitialLoaded = true;
+        size_t before = b.s.ads().count("showInterstitial");
+        eng::Ref<eng::GameObject> t = b.lying();
+        b.s.touchDown(t->position().xy());
+        b.s.dragTo(b.centre(), 15);
+        ASSERT_FALSE(t) << "deleted";
+        b.s.step(20);  // the finger stays down on the bin
+        EXPECT_EQ(b.s.ads().count("showInterstitial"), before) << "nothing under a finger still down";
+        if (cancel) b.s.cancelTouch();
+        else b.s.release();
+        EXPECT_EQ(b.s.ads().count("showInterstitial"), before + 1) << "shown in the frame it lifts";
+        b.s.step(30);
+        EXPECT_EQ(b.s.ads().count("showInterstitial"), before + 1) << "and only once";
+    }
+}
+
 TEST(Bin, NoAdWhenNotReady) {
     BinScene b;
     b.s.ads().interstitialLoaded = true;
