@@ -10,7 +10,7 @@ namespace game::ragdoll {
 // 0 head (holds the hat looks), 1 torso, 2 upper arm, 3 forearm, 4 hand (holds the nine guns),
 // 5 and 6 the other arm, 7 and 8 the thighs, 9 and 10 the shins.
 inline constexpr size_t kPartCount = 11;
-inline constexpr size_t kHeadPart = 0, kTorsoPart = 1, kHandPart = 4;
+inline constexpr size_t kHeadPart = 0, kTorsoPart = 1, kUpperArmPart = 2, kForearmPart = 3, kHandPart = 4;
 // Motors hold these while the figure stands...
 inline constexpr size_t kMotorParts[] = {0, 2, 7, 8, 9, 10};
 // ...and these turn only once it collapses.
@@ -22,6 +22,11 @@ inline constexpr int kWitchHatLook = 2, kBirthdayHatLook = 3, kAnonMaskLook = 6;
 
 // Guns in the hand: child n - 1 is gun n.
 inline constexpr int kGunCount = 9;
+// A shot from the hand's gun (the gun button) starts kHandShotOffset from the gun, that point
+// turned about the hand by the hand's angle plus kHandShotTurn, and flies away from the hand
+// through it. A figure that holds a gun holds its hand at the angle that makes this level.
+inline constexpr float kHandShotOffsetX = 1.3f, kHandShotOffsetY = -0.5f;
+inline constexpr float kHandShotTurn = 20;
 
 // Health and its bar: full health draws the bar this wide; healing sets the width from the
 // health at this much per point.

@@ -23,8 +23,21 @@ using ragdoll::kBarFullWidth;
 using ragdoll::kBarWidthPerPoint;
 using ragdoll::kFullHealth;
 using ragdoll::kFrozenParts;
+using ragdoll::kForearmPart;
 using ragdoll::kHandPart;
+using ragdoll::kTorsoPart;
+using ragdoll::kUpperArmPart;
 using ragdoll::kMotorParts;
+// A figure that holds a gun holds it up: the upper arm raised ahead, the forearm level ahead
+// (angles from hanging, about the torso), and the hand, bent back as far as kHandBendWithGun,
+// at whatever angle makes the gun button's shot fly level. Each physics step every one of the
+// three joints' motors turns at kHoldGain degrees a second for each degree the part is off,
+// up to kHoldSpeed, with a torque a knock can still beat.
+constexpr float kGunArmRaise = 70, kGunForearmRaise = 92;
+constexpr float kHandBendWithGun = 100;
+constexpr float kHoldGain = 12, kHoldSpeed = 400;
+constexpr float kForearmHoldShare = 0.5f, kHandHoldShare = 0.25f;  // of the upper arm's torque
+constexpr float kHoldWakeError = 2;  // degrees off that wake a resting figure to move its arm
 constexpr float kBarLossPerPoint = 5.7f;    // damage shrinks the bar by minus / 5.7
 constexpr float kBarAboveNeck = 0.68f;       // in head units: just over the crown
 constexpr float kBarOverHat = 0.1f;          // world units between a hat's top and the bar
@@ -91,6 +104,76 @@ void stick::start() {
         for (eng::GameObject* gun : hand->children())
             if (auto* g = gun->get<eng::Collider>())
                 for (eng::Collider* c : parts) physics.ignoreCollision(*c, *g);
+}
+
+namespace {
+
+// An angle brought into -180..180.
+float wrapped(float degrees) { return std::remainder(degrees, 360.0f); }
+
+// The angle the gun button's shot would leave at now, from the hand and its active gun.
+float shotAngle(const eng::GameObject& hand, const eng::GameObject& gun) {
+    eng::Vec2 v = gun.position().xy() - hand.position().xy() +
+                  eng::Vec2{ragdoll::kHandShotOffsetX, ragdoll::kHandShotOffsetY};
+    return std::atan2(v.y, v.x) * eng::kRad2Deg + hand.rotation() + ragdoll::kHandShotTurn;
+}
+
+// Turns the joint's motor so that its part comes `error` degrees round, at most `torque`.
+void drive(eng::HingeJoint& j, float error, float torque) {
+    j.setUseMotor(true);
+    j.setMotor({std::clamp(error * kHoldGain, -kHoldSpeed, kHoldSpeed), torque});
+}
+
+}  // namespace
+
+void stick::fixedUpdate() {
+    if (stay && puskaActive) holdGun();
+    else if (holdingGun_) letGunArmGo();
+}
+
+void stick::holdGun() {
+    eng::GameObject *torso = part(kTorsoPart), *arm = part(kUpperArmPart), *forearm = part(kForearmPart),
+                    *hand = part(kHandPart);
+    eng::GameObject* gun = nullptr;
+    if (hand)
+        for (eng::GameObject* g : hand->children())
+            if (g->activeSelf()) gun = g;
+    auto* armJoint = arm ? arm->get<eng::HingeJoint>() : nullptr;
+    auto* forearmJoint = forearm ? forearm->get<eng::HingeJoint>() : nullptr;
+    auto* handJoint = hand ? hand->get<eng::HingeJoint>() : nullptr;
+    if (!torso || !gun || !armJoint || !forearmJoint || !handJoint) return;
+    if (!holdingGun_) {
+        holdingGun_ = true;
+        handLimits_ = handJoint->limits();
+        handJoint->setLimits({std::min(handLimits_.min, -kHandBendWithGun), handLimits_.max});
+        wakeParts();
+    }
+    const float up = torso->rotation();
+    float armOff = wrapped(up + kGunArmRaise - arm->rotation());
+    float forearmOff = wrapped(up + kGunForearmRaise - forearm->rotation());
+    float handOff = wrapped(-shotAngle(*hand, *gun));
+    const float torque = armJoint->motor().maxTorque;
+    // Each joint turns its part against the one above it, which is turning too: the part's own
+    // error less the error of the part above.
+    drive(*armJoint, armOff, torque);
+    drive(*forearmJoint, forearmOff - armOff, torque * kForearmHoldShare);
+    drive(*handJoint, handOff - forearmOff, torque * kHandHoldShare);
+    if (std::max({std::fabs(armOff), std::fabs(forearmOff), std::fabs(handOff)}) > kHoldWakeError) wakeParts();
+}
+
+// Back to the template's arm: the upper arm's motor holding still (off once the figure has
+// fallen, as stayOff leaves it), the forearm and the hand free, the hand's own limits.
+void stick::letGunArmGo() {
+    holdingGun_ = false;
+    if (auto* j = part(kUpperArmPart) ? part(kUpperArmPart)->get<eng::HingeJoint>() : nullptr) {
+        j->setMotor({0, j->motor().maxTorque});
+        j->setUseMotor(stay);
+    }
+    if (auto* j = part(kForearmPart) ? part(kForearmPart)->get<eng::HingeJoint>() : nullptr) j->setUseMotor(false);
+    if (auto* j = part(kHandPart) ? part(kHandPart)->get<eng::HingeJoint>() : nullptr) {
+        j->setUseMotor(false);
+        j->setLimits(handLimits_);
+    }
 }
 
 void stick::update() {

@@ -16,6 +16,7 @@
 #include "engine/inspect.h"
 #include "engine/math.h"
 #include "engine/object.h"
+#include "engine/physics.h"
 #include "engine/routine.h"
 #include "engine/template.h"
 
@@ -69,6 +70,7 @@ public:
 
     void start() override;
     void update() override;
+    void fixedUpdate() override;  // the arm of a figure holding a gun
 
     void minusHealth(int minus);
     void minusHealthWithSound(int minus);
@@ -100,6 +102,12 @@ private:
     void fallApart(bool standingOnly);
     // Keeps the bar over the head and any hat on it, and lets a full bar fade away.
     void placeHealthBar(float dt);
+    // A standing figure with a gun in its hand holds it up, level ahead; otherwise its arm is
+    // as the template made it.
+    void holdGun();
+    void letGunArmGo();
+    bool holdingGun_ = false;
+    eng::JointLimits handLimits_;  // the hand's own, while it bends back to hold a gun level
 
     // The bar's width when last looked at, and how long it has kept it (scaled seconds).
     float barWidthSeen_ = -1;

@@ -2,7 +2,8 @@
 # The docs' pictures of the sandbox's UI, from play: docs/play/sandbox.txt on a 1280x720 window
 # (docs/sandbox-NAME.png) and on two phones in landscape, 915x412 and 640x360 CSS pixels at two
 # device pixels each (docs/phone-WxH-pageN.png, the inventory's three pages); docs/play/scenes.txt
-# on the window and on the smaller phone (docs/scenes-NAME.png, docs/phone-WxH-scenes-NAME.png).
+# on the window and on the smaller phone (docs/scenes-NAME.png, docs/phone-WxH-scenes-NAME.png);
+# then the other plays of docs/play/ on the window (docs/weapons-gun.png).
 # Needs the release build: cmake --preset release && cmake --build --preset release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -26,5 +27,14 @@ for screen in 1280x720:1 640x360:2; do
     prefix=scenes
     [ "$size" = 1280x720 ] || prefix=phone-$size-scenes
     for shot in "$out"/*.png; do mv "$shot" "docs/$prefix-$(basename "$shot")"; done
+    rm -rf "$out"
+done
+# Pictures of play on the desktop window's screen alone: docs/play/NAME.txt leaves its shots
+# under their own names in docs/.
+for play in weapons-gun; do
+    out=$(mktemp -d)
+    build/release/sandbox --headless --seed 3 --scene 1 --size 1280x720 --data-dir "$out" \
+        --script "docs/play/$play.txt" --out "$out"
+    for shot in "$out"/*.png; do mv "$shot" "docs/$(basename "$shot")"; done
     rm -rf "$out"
 done

@@ -5,6 +5,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "items/metak1.h"
+#include "ragdoll/ragdoll_layout.h"
 #include "ragdoll/stick.h"
 #include "tools/buttonGlobalGO.h"
 #include "world/display.h"
@@ -14,9 +15,9 @@ namespace game {
 namespace {
 
 // Where the bullet appears from the gun before it is turned with the hand, and the extra turn
-// that brings a level hand's shot out straight ahead of the barrel.
-constexpr eng::Vec2 kShotOffset{1.3f, -0.5f};
-constexpr float kShotTurn = 20;
+// (ragdoll_layout.h: the figure holds its hand so that this shot flies level).
+constexpr eng::Vec2 kShotOffset{ragdoll::kHandShotOffsetX, ragdoll::kHandShotOffsetY};
+constexpr float kShotTurn = ragdoll::kHandShotTurn;
 constexpr float kShotForce = 1500;
 constexpr float kRecoilForce = 300;
 constexpr float kFlashScale = 0.8f;

@@ -3,17 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "engine/render.h"
 #include "items/metak1.h"
+#include "ragdoll/ragdoll_layout.h"
 #include "tests/weapons/weapons_helpers.h"
 
 using namespace weapons_test;
 
 namespace {
 
-// A ragdoll at x = -3 with gun n in its hand, armed by taking hold of its torso, and maybe
-// another ragdoll standing further right.
+// A ragdoll at x = -3 with gun n in its hand, armed by taking hold of its torso, its arm come
+// up to hold the gun, and maybe another ragdoll standing further right.
 struct Armed {
     Scenario s;
     eng::GameObject* shooter = nullptr;
@@ -28,6 +30,7 @@ struct Armed {
         gun->setActive(true);
         s.touchDown(torsoAt(shooter));
         s.release();
+        s.step(60);
     }
     eng::GameObject* hand() { return stickOf(shooter).part(4); }
 };
@@ -38,10 +41,7 @@ TEST(GunButton, TheHandsGunShootsWithItsOwnDamage) {
         Armed a(n, true);
         EXPECT_EQ(a.s.disp().globalGunGo.get(), a.gun);
         EXPECT_EQ(a.gun->name(), "puska" + std::to_string(n) + "(Clone)");
-        // The hand turned so the shot (20 degrees more, from below the gun) meets the target.
-        eng::Vec2 line = torsoAt(a.target) - a.hand()->position().xy();
-        a.hand()->setRotation(std::atan2(line.y, line.x) * eng::kRad2Deg - 20 - std::atan2(-0.5f, 1.3f) * eng::kRad2Deg);
-        a.s.press("gunButton");
+        a.s.press("gunButton");  // level, held up: into the target's torso
         EXPECT_EQ(a.s.mixer().count("gunshot"), 1u);
         a.s.step(20);
         EXPECT_EQ(stickOf(a.target).health, health);
@@ -49,6 +49,57 @@ TEST(GunButton, TheHandsGunShootsWithItsOwnDamage) {
         // The button stays for the next shot.
         EXPECT_TRUE(a.s.disp().gunButton->activeSelf());
     }
+}
+
+// A figure with a gun in its hand holds it up, so the button's shot flies about level and meets
+// the torso of a standing figure of its kind two to six units ahead (a hanging hand used to send
+// it 34 to 47 degrees below level, into the floor a unit or two ahead). Level, it meets what
+// stands at the height of the shooter's hand: a tall figure shoots over a child's head.
+TEST(GunButton, AHeldGunShootsLevelIntoTheTorsoAhead) {
+    for (const char* kind : {"Stick", "Stick2", "Stick3", "Stick4"})
+        for (float d : {2.0f, 4.0f, 6.0f}) {
+            SCOPED_TRACE(std::string(kind) + ", " + std::to_string(int(d)) + " apart");
+            Scenario s;
+            eng::GameObject* shooter = landed(s, kind, -4);
+            eng::GameObject* target = landed(s, kind, -4 + d);
+            stickOf(shooter).puskaActive = true;
+            stickOf(shooter).part(game::ragdoll::kHandPart)->child(0)->setActive(true);
+            s.touchDown(torsoAt(shooter));
+            s.release();
+            s.step(60);  // the arm comes up
+            s.press("gunButton");
+            eng::GameObject* bullet = lastNamed(s, "metak(Clone)");
+            ASSERT_NE(bullet, nullptr);
+            eng::Vec2 way = bullet->position().xy() - partAt(shooter, game::ragdoll::kHandPart);
+            EXPECT_NEAR(std::atan2(way.y, way.x) * eng::kRad2Deg, 0, 5) << "about level, ahead";
+            s.step(30);
+            EXPECT_EQ(stickOf(target).health, 6) << "one pistol shot";
+            eng::GameObject* splash = lastNamed(s, "blood(Clone)");
+            ASSERT_NE(splash, nullptr);
+            float hip = partAt(target, 7).y, neck = partAt(target, game::ragdoll::kHeadPart).y;
+            EXPECT_GT(splash->position().y, hip) << "above the hips";
+            EXPECT_LT(splash->position().y, neck) << "below the neck";
+        }
+}
+
+// The held-up arm is the standing figure's: one that falls lets it go limp as the rest of it,
+// the hand back within its own limits.
+TEST(GunButton, AFigureThatFallsLetsItsGunArmGo) {
+    Scenario s;
+    eng::GameObject* figure = landed(s, "Stick", -4);
+    auto joint = [&](size_t part) { return stickOf(figure).part(part)->get<eng::HingeJoint>(); };
+    const eng::JointLimits own = joint(game::ragdoll::kHandPart)->limits();
+    stickOf(figure).puskaActive = true;
+    stickOf(figure).part(game::ragdoll::kHandPart)->child(0)->setActive(true);
+    s.step(60);
+    EXPECT_TRUE(joint(game::ragdoll::kForearmPart)->useMotor()) << "held up";
+    EXPECT_LT(joint(game::ragdoll::kHandPart)->limits().min, own.min) << "the hand bends back to hold it level";
+    stickOf(figure).stayOff();
+    s.step(2);
+    for (size_t part : {game::ragdoll::kUpperArmPart, game::ragdoll::kForearmPart, game::ragdoll::kHandPart})
+        EXPECT_FALSE(joint(part)->useMotor()) << part;
+    EXPECT_EQ(joint(game::ragdoll::kHandPart)->limits().min, own.min);
+    EXPECT_EQ(joint(game::ragdoll::kHandPart)->limits().max, own.max);
 }
 
 TEST(GunButton, EachPressFiresOneBulletWithItsRecoil) {
@@ -73,8 +124,9 @@ TEST(GunButton, TheShotFollowsTheHand) {
         a.s.press("gunButton");
         eng::GameObject* b = lastNamed(a.s, "metak(Clone)");
         ASSERT_NE(b, nullptr);
-        float a1 = turn + 20;
-        eng::Vec2 expected = hand + eng::rotated(gun + eng::Vec2{1.3f, -0.5f} - hand, a1);
+        float a1 = turn + game::ragdoll::kHandShotTurn;
+        eng::Vec2 offset{game::ragdoll::kHandShotOffsetX, game::ragdoll::kHandShotOffsetY};
+        eng::Vec2 expected = hand + eng::rotated(gun + offset - hand, a1);
         EXPECT_NEAR(eng::distance(b->position().xy(), expected), 0, 1e-3f);
         EXPECT_NEAR(b->rotation(), a1, 1e-3f);
         EXPECT_EQ(b->get<game::metak1>()->father.get(), a.gun);
