@@ -46,6 +46,12 @@ std::vector<std::string> rowProblems(const ItemRow& row, const std::vector<std::
         if (!known(templates, row.bullet)) lacks("fires \"" + row.bullet + "\", which the catalogue does not make");
         if (!row.bulletDamage) lacks("fires a bullet but does not say its damage");
     }
+    if (row.burst) {
+        if (!(row.burst->radius > 0) || !(row.burst->force > 0)) lacks("bursts with no reach or no push");
+        if (row.sound.empty()) lacks("bursts but has no sound");
+        if (!row.burst->fuse.empty() && !known(templates, std::string(row.burst->fuse)))
+            lacks("lights \"" + std::string(row.burst->fuse) + "\", which the catalogue does not make");
+    }
     const bool strikes = melee && row.strike && row.strike->effect != Effect::Harmless;
     if ((strikes || !row.bullet.empty()) && row.sound.empty()) lacks("strikes or fires but has no sound");
     return out;

@@ -18,6 +18,7 @@
 
 #include "engine/math.h"
 #include "engine/render.h"
+#include "items/blast.h"
 #include "items/puska.h"
 
 namespace eng { class GameObject; }
@@ -79,6 +80,8 @@ struct ItemRow {
     // ragdoll; every gun has both, and a thing with a bullet says its damage (0 for none).
     std::string bullet;
     std::optional<int> bulletDamage;
+    // A thing that bursts where it first touches something (the rocket): its blast's numbers.
+    std::optional<game::blast::Numbers> burst;
     // Adds the item's own behaviour(s) and any tuning of the body (gravity, bullet mode).
     RowBehaviour behaviour;
     bool draggable = true;    // carries stickPress

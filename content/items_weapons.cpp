@@ -20,6 +20,7 @@
 #include "items/Strela.h"
 #include "items/metak1.h"
 #include "items/puska.h"
+#include "items/raketa.h"
 #include "items/spric.h"
 #include "items/struja.h"
 #include "ragdoll/stick.h"
@@ -81,7 +82,7 @@ ItemRow gun(int n, const char* title, int damage, float mass, const char* sound)
 }
 
 // A tank: fires `bullet`; `description` has a {} for its damage when it does any.
-ItemRow tank(std::string_view name, int look, const char* title, const char* description, const char* sound,
+ItemRow tank(std::string_view name, int look, const char* title, std::string_view description, const char* sound,
              std::string_view bullet, int damage) {
     return firing(weapon(name, {}, title, describe(description, {double(damage)}), 3, tankSprite(look),
                          ColliderSpec::polygon(tankOutline()), sound),
@@ -129,6 +130,12 @@ ItemRow syringe(int kind, std::string_view name, const char* title, std::string_
     return r;
 }
 
+void flyStraight(eng::GameObject& root) {
+    auto* body = root.get<eng::RigidBody>();
+    body->setBullet(true);
+    body->setGravityScale(0);
+}
+
 // Something fired: a fast body that never tunnels through what it meets and flies straight.
 ItemRow shot(std::string_view name, float mass, eng::SpritePtr sprite, eng::Vec2 size) {
     ItemRow r;
@@ -142,9 +149,26 @@ ItemRow shot(std::string_view name, float mass, eng::SpritePtr sprite, eng::Vec2
     r.sortingOrder = kHeldOrder;
     r.behaviour = [](eng::GameObject& root) {
         root.add<game::metak1>();
-        auto* body = root.get<eng::RigidBody>();
-        body->setBullet(true);
-        body->setGravityScale(0);
+        flyStraight(root);
+    };
+    return r;
+}
+
+// The rocket: it flies as a shot does and bursts on the first thing it touches. Its blast has a
+// small cracker's numbers: it floors a standing figure near it (the kid stands up to it, as to
+// a cracker), pushes what is near, lights barrels, and brings no slow motion.
+constexpr game::blast::Numbers kRocketBurst{
+    3, 1000, false, names::kBarrel, game::blast::kFirstThreeRagdolls, 1.5f};
+
+ItemRow rocket() {
+    ItemRow r = shot(names::kRocket, 0.8f, rocketSprite(), {0.42f, 0.09f});
+    r.burst = kRocketBurst;
+    r.sound = "firecracker";
+    r.behaviour = [](eng::GameObject& root, const ItemRow& row) {
+        auto& k = root.add<game::raketa>();
+        k.burst = *row.burst;
+        k.explosion = root.scene().templates().find(std::string(names::kExplosion));
+        flyStraight(root);
     };
     return r;
 }
@@ -219,8 +243,10 @@ std::vector<ItemRow> rows() {
         gun(7, "Sniper rifle", 4, 1.4f, "rifle"),
         gun(8, "Double barrel", 3, 1.3f, "shotgun"),
         gun(9, "Minigun", 4, 1.8f, "rifle"),
-        tank(names::kTenk1, 1, "Rocket launcher", "Held, it aims and fires rockets that knock ragdolls about.", "rocket",
-             names::kRocket, 0),
+        tank(names::kTenk1, 1, "Rocket launcher",
+             describe("Held, it aims and fires rockets that burst on what they hit: a figure within {} m falls.",
+                      {double(kRocketBurst.radius)}),
+             "rocket", names::kRocket, 0),
         tank(names::kTenk2, 2, "Machine-gun tank", "Held, it aims and fires shells: {} damage a shot.", "tankshot",
              names::kShell, 10),
         tank(names::kTenk3, 3, "Tank", "Held, it aims and fires shells: {} damage a shot.", "tankshot", names::kShell,
@@ -259,7 +285,7 @@ std::vector<ItemRow> rows() {
         balloon,
         shot(names::kMetak, 0.5f, bulletSprite(), {0.14f, 0.056f}),
         shot(names::kShell, 1.0f, shellSprite(), {0.26f, 0.1f}),
-        shot(names::kRocket, 0.8f, rocketSprite(), {0.42f, 0.09f}),
+        rocket(),
     };
 }
 

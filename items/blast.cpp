@@ -86,6 +86,31 @@ void strike(eng::Scene& scene, const Params& p) {
     }
 }
 
+std::string Numbers::inspectText() const {
+    auto number = [](float v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    std::string t = "radius " + number(radius) + " force " + number(force);
+    if (slowMotion) t += " slow motion";
+    return t;
+}
+
+Params paramsFor(const Numbers& n, eng::Vec2 centre, const eng::GameObject* source, Bleed bleed) {
+    Params p;
+    p.centre = centre;
+    p.radius = n.radius;
+    p.force = n.force;
+    p.slowMotion = n.slowMotion;
+    p.fuse = n.fuse;
+    p.ragdolls = n.ragdolls;
+    p.source = source;
+    p.bleed = std::move(bleed);
+    return p;
+}
+
 eng::GameObject* showFlash(eng::Scene& scene, const eng::TemplatePtr& flash, eng::Vec3 at, float scale) {
     if (!flash) return nullptr;
     eng::GameObject& f = scene.spawn(*flash, at, 0);

@@ -9,6 +9,7 @@
 #pragma once
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "engine/math.h"
@@ -34,6 +35,19 @@ inline constexpr std::string_view kFirstThreeRagdolls[] = {names::kStick, names:
 // Marks a ragdoll the blast has just collapsed; `part` is the object of the collider that caught it.
 using Bleed = std::function<void(stick& ragdoll, eng::GameObject& part)>;
 
+// A blast's own numbers, whoever sets it off: a charge's button or a rocket bursting.
+struct Numbers {
+    float radius = 0;
+    float force = 0;        // the same push for every body in the circle
+    bool slowMotion = false;
+    std::string_view fuse;  // template whose copies get their fuse lit; empty: none
+    std::span<const std::string_view> ragdolls;
+    float flashScale = 0;   // 0: the flash template's own scale
+
+    // How the dump shows it: "radius 3 force 1000".
+    std::string inspectText() const;
+};
+
 struct Params {
     eng::Vec2 centre;
     float radius = 0;
@@ -48,6 +62,8 @@ struct Params {
 
 // The query, the slow motion and the loop over what the circle caught.
 void strike(eng::Scene& scene, const Params& p);
+// A blast of these numbers at `centre`, set off by `source`.
+Params paramsFor(const Numbers& n, eng::Vec2 centre, const eng::GameObject* source, Bleed bleed);
 
 // Time scale 0.25 with a quarter-length physics step. display ends it 0.5 s of game time after
 // it first began; a second blast meanwhile sets the same values and does not lengthen it.

@@ -75,8 +75,10 @@ void puska::fire() {
     eng::GameObject& self = gameObject();
     eng::Vec2 at = self.position().xy();
     eng::GameObject& bullet = scene().spawn(*metak, eng::Vec3(at + kMuzzle, 0), 0);
+    bullet.rotateAround(at, self.rotation());
+    // Fired by a weapon mirrored to aim left, it is mirrored too: its top stays up.
+    if (self.localScale().y < 0) bullet.setLocalScale({bullet.localScale().x, -bullet.localScale().y});
     metak1* m = bullet.get<metak1>();
-    if (m) m->RotateAround(at, self.rotation());
     bullet.setActive(true);
     eng::Vec2 dir = bullet.position().xy() - at;
     if (float len = dir.length(); len > 0) dir = dir / len;

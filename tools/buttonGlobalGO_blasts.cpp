@@ -22,10 +22,13 @@ namespace n = names;
 // Detonator 1's pumpkin lights the other pumpkins; the rest light barrels. The fourth ragdoll
 // kind stands up to all but detonator 1.
 const ChargeKind kKinds[] = {
-    {&D::globalDetonate, &D::detonateButton, 7, 10000, true, n::kPumpkin, blast::kAllRagdolls, 0, &B::audioClip},
-    {&D::globalDetonate2, &D::detonate2Button, 11, 10000, true, n::kBarrel, blast::kFirstThreeRagdolls, 4, &B::audioClip},
-    {&D::globalPetarda, &D::petardaButton, 3, 1000, false, n::kBarrel, blast::kFirstThreeRagdolls, 1.5f, &B::petardaClip},
-    {&D::globalPetarda2, &D::petarda2Button, 5, 2000, false, n::kBarrel, blast::kFirstThreeRagdolls, 1.5f, &B::petardaClip},
+    {&D::globalDetonate, &D::detonateButton, {7, 10000, true, n::kPumpkin, blast::kAllRagdolls, 0}, &B::audioClip},
+    {&D::globalDetonate2, &D::detonate2Button, {11, 10000, true, n::kBarrel, blast::kFirstThreeRagdolls, 4},
+     &B::audioClip},
+    {&D::globalPetarda, &D::petardaButton, {3, 1000, false, n::kBarrel, blast::kFirstThreeRagdolls, 1.5f},
+     &B::petardaClip},
+    {&D::globalPetarda2, &D::petarda2Button, {5, 2000, false, n::kBarrel, blast::kFirstThreeRagdolls, 1.5f},
+     &B::petardaClip},
 };
 
 }  // namespace
@@ -42,21 +45,13 @@ void setOff(buttonGlobalGO& b, const ChargeKind& kind) {
     if (blast::spent(charge)) return;
     eng::Scene& scene = b.scene();
     eng::Vec2 centre = charge->position().xy();
-    blast::Params p;
-    p.centre = centre;
-    p.radius = kind.radius;
-    p.force = kind.force;
-    p.slowMotion = kind.slowMotion;
-    p.fuse = kind.fuse;
-    p.ragdolls = kind.ragdolls;
-    p.source = charge;
-    p.bleed = [&scene, tmpl = b.blood](stick&, eng::GameObject& part) {
+    auto bleed = [&scene, tmpl = b.blood](stick&, eng::GameObject& part) {
         if (!tmpl) return;
         scene.spawn(*tmpl, part.position(), 0).setActive(true);
     };
-    blast::strike(scene, p);
+    blast::strike(scene, blast::paramsFor(kind.numbers, centre, charge, bleed));
     if (eng::AudioSource* a = b.aSource.get()) a->playClip(b.*kind.clip);
-    blast::showFlash(scene, b.explosion, eng::Vec3(centre, 0), kind.flashScale);
+    blast::showFlash(scene, b.explosion, eng::Vec3(centre, 0), kind.numbers.flashScale);
     blast::putOut(*charge, 0);
     (d->*kind.slot).reset();
     if (eng::GameObject* button = (d->*kind.button).get()) button->setActive(false);

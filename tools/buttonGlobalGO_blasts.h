@@ -6,6 +6,7 @@
 
 #include "engine/audio.h"
 #include "engine/object.h"
+#include "items/blast.h"
 
 namespace eng { class GameObject; }
 
@@ -17,12 +18,7 @@ class buttonGlobalGO;
 struct ChargeKind {
     eng::Ref<eng::GameObject> display::*slot;
     eng::Ref<eng::GameObject> display::*button;
-    float radius;
-    float force;
-    bool slowMotion;
-    std::string_view fuse;  // template whose copies' fuses the blast lights
-    std::span<const std::string_view> ragdolls;
-    float flashScale;       // 0: the flash template's own scale
+    blast::Numbers numbers;
     eng::ClipPtr buttonGlobalGO::*clip;  // the clip put into aSource
 };
 

@@ -22,8 +22,8 @@ TEST(BlastNames, EveryNameInTheTablesIsATemplate) {
     for (std::string_view n : game::blast::kAllRagdolls) EXPECT_TRUE(known(n)) << n;
     for (std::string_view n : game::blast::kFirstThreeRagdolls) EXPECT_TRUE(known(n)) << n;
     for (const game::ChargeKind& k : game::chargeKinds()) {
-        EXPECT_TRUE(known(k.fuse)) << k.fuse;
-        for (std::string_view n : k.ragdolls) EXPECT_TRUE(known(n)) << n;
+        EXPECT_TRUE(known(k.numbers.fuse)) << k.numbers.fuse;
+        for (std::string_view n : k.numbers.ragdolls) EXPECT_TRUE(known(n)) << n;
         // The grab that arms this kind's slot names a template too.
         const game::ActionButton* row = nullptr;
         for (const game::ActionButton& b : game::actionButtons())

@@ -83,6 +83,17 @@ TEST(Catalogue, ARowThatLacksWhatItsBehaviourNeedsIsRefusedByName) {
          "\"metak2\""},
         {"a bullet without its damage", [](content::ItemRow& r) { r.bullet = std::string(names::kMetak); },
          "its damage"},
+        {"a burst with no reach", [](content::ItemRow& r) {
+             r.burst.emplace();
+             r.burst->force = 1000;
+         }, "no reach"},
+        {"a burst lighting what the catalogue does not make",
+         [](content::ItemRow& r) {
+             r.burst.emplace();
+             r.burst->radius = 3;
+             r.burst->force = 1000;
+             r.burst->fuse = "bure3";
+         }, "\"bure3\""},
         {"no title on a page", [](content::ItemRow& r) { r.title.clear(); }, "no title"},
         {"a number left out of its line",
          [](content::ItemRow& r) { r.description = "Swing it: {} damage."; }, "number missing"},
