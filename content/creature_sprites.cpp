@@ -148,6 +148,26 @@ eng::SpritePtr vanishPuffSprite() {
     return s;
 }
 
+eng::SpritePtr phoneRingsSprite() {
+    static const eng::SpritePtr s = [] {
+        const Color ink = Color::hex(0x1d1f24, 0.85f);
+        std::vector<Shape> sh;
+        // Three arcs on either side of a phone standing in the middle.
+        for (float side : {-1.0f, 1.0f})
+            for (int i = 0; i < 3; ++i) {
+                const float r = 0.38f + 0.13f * float(i), spread = 32.0f - 4.0f * float(i);
+                std::vector<Vec2> arc;
+                for (int k = 0; k <= 8; ++k) {
+                    float a = (-spread + 2 * spread * float(k) / 8) * eng::kDeg2Rad;
+                    arc.push_back({side * r * std::cos(a), 0.1f + r * std::sin(a)});
+                }
+                sh.push_back(Shape::line(std::move(arc), 0.045f - 0.008f * float(i), ink));
+            }
+        return makeSprite("phone rings", std::move(sh));
+    }();
+    return s;
+}
+
 namespace {
 
 // One picture of the bat; `lift` from -1 (wings down) to 1 (wings up).

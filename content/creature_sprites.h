@@ -15,6 +15,8 @@ eng::SpritePtr cannonSprite();
 std::vector<eng::Vec2> cannonOutline();
 eng::SpritePtr smokePuffSprite();
 eng::SpritePtr muzzleFlashSprite();
+// The rings drawn round a ringing phone, its middle at the origin.
+eng::SpritePtr phoneRingsSprite();
 // The wand's puff: a pale cloud with sparkles, a unit across.
 eng::SpritePtr vanishPuffSprite();
 // Wings up, level, down, level.

@@ -12,6 +12,7 @@
 #include "engine/scene.h"
 #include "items/Bat.h"
 #include "items/Duh.h"
+#include "items/Phone.h"
 #include "items/flash.h"
 #include "items/flipbook.h"
 #include "items/top.h"
@@ -97,6 +98,20 @@ ItemRow phone() {
     ItemRow r = itemRow(names::kPhone, "Phone", "Holding it shows its button, which makes every phone ring.", kPage,
                         0.3f, ColliderSpec::box({0.46f, 0.86f}), phoneSprite());
     r.sound = "ring";
+    r.behaviour = [](eng::GameObject& root, const ItemRow& row) {
+        auto& p = root.add<game::Phone>();
+        const int order = root.get<eng::SpriteRenderer>()->sortingOrder;
+        auto picture = [&](const char* name, eng::SpritePtr sprite) -> eng::GameObject& {
+            eng::GameObject& o = root.scene().create(name, &root);
+            auto& sr = o.add<eng::SpriteRenderer>();
+            sr.sprite = std::move(sprite);
+            sr.sortingOrder = order;
+            sr.visible = false;
+            return o;
+        };
+        p.shaking = picture("shaking", row.sprite);
+        p.rings = picture("rings", phoneRingsSprite());
+    };
     return r;
 }
 

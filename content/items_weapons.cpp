@@ -7,6 +7,7 @@
 #include "content/catalogue.h"
 #include "content/item_kit.h"
 #include "content/weapon_rows.h"
+#include "content/ragdoll_looks.h"
 #include "content/sounds.h"
 #include "content/sprite_kit.h"
 #include "content/weapon_sprites.h"
@@ -117,6 +118,11 @@ ItemRow light(std::string_view name, const char* title, const char* description,
     return r;
 }
 
+std::string lowerFirst(std::string text) {
+    if (!text.empty() && text[0] >= 'A' && text[0] <= 'Z') text[0] = char(text[0] - 'A' + 'a');
+    return text;
+}
+
 ItemRow syringe(int kind, std::string_view name, const char* title, std::string_view description) {
     eng::SpritePtr look = syringeSprite(kind);
     ItemRow r = itemRow(name, title, description, kSyringePage, 0.3f, boxAround(look), look);
@@ -134,6 +140,13 @@ void flyStraight(eng::GameObject& root) {
     auto* body = root.get<eng::RigidBody>();
     body->setBullet(true);
     body->setGravityScale(0);
+}
+
+// Syringe 2 to 5: named after the zombie look it gives (look 1 to 4), and filled with its colour.
+ItemRow zombieSyringe(int kind, std::string_view name) {
+    const RagdollLook& look = zombieLooks()[size_t(kind - 2)];
+    return syringe(kind, name, look.title.c_str(), "Turns a ragdoll into a " + lowerFirst(look.title) + ": " +
+                                                       lowerFirst(look.description));
 }
 
 // Something fired: a fast body that never tunnels through what it meets and flies straight.
@@ -272,13 +285,15 @@ std::vector<ItemRow> rows() {
         light(names::kHandLamp, "Hand lamp", "Held, it shines at the nearest ragdoll.", lampBeamSprite()),
         light(names::kLaser, "Laser", "Held, its beam points at the nearest ragdoll.", laserBeamSprite()),
         syringe(1, names::kSpric1, "Sleep syringe", "Inject a standing ragdoll to make it collapse."),
-        syringe(2, names::kSpric2, "Green zombie", "Turns a ragdoll into a zombie: the green look."),
-        syringe(3, names::kSpric3, "Teal zombie", "Turns a ragdoll into a zombie: the teal look."),
-        syringe(4, names::kSpric4, "Yellow zombie", "Turns a ragdoll into a zombie: the yellow look."),
-        syringe(5, names::kSpric5, "Violet zombie", "Turns a ragdoll into a zombie: the violet look."),
+        zombieSyringe(2, names::kSpric2),
+        zombieSyringe(3, names::kSpric3),
+        zombieSyringe(4, names::kSpric4),
+        zombieSyringe(5, names::kSpric5),
         syringe(6, names::kSpric6, "Tear syringe", "Inject a ragdoll to tear it apart."),
-        syringe(7, names::kSpric7, "Slow death",
-                describe("A standing ragdoll slowly loses {} health.", {double(game::stick::kSlowDeathLoss)})),
+        syringe(7, names::kSpric7, "Slow poison",
+                describe("A standing ragdoll loses {} health over {} s, {} a second, and stays on its feet.",
+                         {double(game::stick::kSlowDeathLoss), double(game::stick::kDyingTicks * game::stick::kDyingTick),
+                          double(game::stick::kDyingDamage)})),
         arrow,
         wand,
         book,

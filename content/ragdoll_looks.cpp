@@ -67,13 +67,23 @@ const std::array<RagdollLook, 4>& ragdollKinds() {
 
 const std::array<RagdollLook, 4>& zombieLooks() {
     static const RagdollBuild standard{1.05f, 1.05f, 1, 1};
-    static const std::array<RagdollLook, 4> looks = {
-        look("zombie1Real", "Green zombie", "", standard, zombie(0x7fb069, 0x7b5e3b, 0x3b5b8c, 0xd00000, 0)),
-        look("zombie2Real", "Grey zombie", "", standard, zombie(0x9ea3a8, 0xdedede, 0x2a2a2a, 0x202020, 1)),
-        look("zombie3Real", "Drowned zombie", "", standard, zombie(0x6fa8a0, 0x6a3d9a, 0x8a7f5a, 0xf0f0f0, 2)),
-        look("zombie4Real", "Convict zombie", "", standard,
-             zombie(0x556b2f, 0xe86a17, 0xe86a17, 0xd00000, 3, 0x2b2b1a)),
-    };
+    static const std::array<RagdollLook, 4> looks = [] {
+        std::array<RagdollLook, 4> l = {
+            look("zombie1Real", "Green zombie", "Green skin and a torn brown shirt.", standard,
+                 zombie(0x7fb069, 0x7b5e3b, 0x3b5b8c, 0xd00000, 0)),
+            look("zombie2Real", "Grey zombie", "Ashen grey skin and a torn white shirt.", standard,
+                 zombie(0x9ea3a8, 0xdedede, 0x2a2a2a, 0x202020, 1)),
+            look("zombie3Real", "Drowned zombie", "Sea-green skin and a torn purple shirt.", standard,
+                 zombie(0x6fa8a0, 0x6a3d9a, 0x8a7f5a, 0xf0f0f0, 2)),
+            look("zombie4Real", "Convict zombie", "Dark green skin in torn orange overalls.", standard,
+                 zombie(0x556b2f, 0xe86a17, 0xe86a17, 0xd00000, 3, 0x2b2b1a)),
+        };
+        l[0].tint = l[0].palette.skin;
+        l[1].tint = l[1].palette.skin;
+        l[2].tint = l[2].palette.skin;
+        l[3].tint = l[3].palette.shirt;
+        return l;
+    }();
     return looks;
 }
 

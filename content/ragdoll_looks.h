@@ -21,6 +21,9 @@ struct RagdollLook {
     RagdollBuild build;
     Palette palette;
     std::array<eng::SpritePtr, kPartCount> sprites;
+    // The colour a zombie look is known by, one of its palette's: the syringe that gives it is
+    // filled with it. Clear for the four kinds.
+    eng::Color tint = eng::Color::clear();
 };
 
 // "Stick", "Stick2", "Stick3", "Stick4", in that order.

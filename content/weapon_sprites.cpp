@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/gun_sprites.h"
+#include "content/ragdoll_looks.h"
 #include "content/sprite_kit.h"
 #include "world/names.h"
 
@@ -278,11 +279,19 @@ eng::SpritePtr tank(const TankLook& t) {
 
 // --- The rest. ---
 
+// What a syringe is filled with: the sleep blue, the colour of the zombie look it gives, the
+// tearing red, the slow poison's dark.
+Color syringeFluid(int kind) {
+    if (kind >= 2 && kind <= 5) return zombieLooks()[size_t(kind - 2)].tint;
+    switch (kind) {
+        case 1: return Color::hex(0x42a5f5);
+        case 6: return Color::hex(0xe53935);
+        default: return Color::hex(0x37474f);
+    }
+}
+
 eng::SpritePtr syringe(int kind) {
-    static const Color fluids[7] = {Color::hex(0x42a5f5), Color::hex(0x9ccc65), Color::hex(0x26a69a),
-                                    Color::hex(0xc0ca33), Color::hex(0x8e6ccf), Color::hex(0xe53935),
-                                    Color::hex(0x37474f)};
-    Color fluid = fluids[kind - 1];
+    Color fluid = syringeFluid(kind);
     return makeSprite("syringe " + std::to_string(kind), {
         Shape::box({0, 0.3f}, {0.03f, 0.16f}, kIron),
         Shape::box({0, 0.39f}, {0.16f, 0.03f}, kInk),

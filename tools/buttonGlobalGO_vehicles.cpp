@@ -3,6 +3,7 @@
 #include "engine/audio.h"
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "items/Phone.h"
 #include "items/puska.h"
 #include "tools/buttonGlobalGO.h"
 #include "world/names.h"
@@ -32,8 +33,10 @@ void buttonGlobalGO::onClickTenk() { fireAll(scene(), names::kTenk3); }
 void buttonGlobalGO::onClickTenkMitraljezac() { fireAll(scene(), names::kTenk2); }
 
 void buttonGlobalGO::onClickPhone() {
-    for (eng::GameObject* o : copiesOf(scene(), names::kPhone))
-        if (auto* source = o->get<eng::AudioSource>()) source->play();
+    for (eng::GameObject* o : copiesOf(scene(), names::kPhone)) {
+        if (auto* phone = o->get<Phone>()) phone->ring();
+        else if (auto* source = o->get<eng::AudioSource>()) source->play();
+    }
 }
 
 }  // namespace game

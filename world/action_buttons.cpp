@@ -60,8 +60,11 @@ void showActionButton(display& d, const ActionButton& row) {
         if (auto* img = b->get<eng::Image>()) img->setEnabled(true);
         if (auto* btn = b->get<eng::Button>()) btn->setEnabled(true);
     }
-    if (row.show == Show::PhoneLook)
-        if (auto* img = b->get<eng::Image>()) img->sprite = d.magnetOn[d.snowOn ? 1 : 0];
+    if (row.show == Show::PhoneLook) {
+        // The look is the picture on the button's tile, which stays a tile like the others'.
+        eng::GameObject* icon = b->findChild("Icon");
+        if (auto* img = (icon ? icon : b)->get<eng::Image>()) img->sprite = d.magnetOn[d.snowOn ? 1 : 0];
+    }
     b->setActive(true);
 }
 

@@ -20,7 +20,7 @@ struct ActionButton {
     enum class Show {
         Plain,          // made active
         EnableWidgets,  // its image and button widgets enabled, then made active
-        PhoneLook,      // its image takes the phone look display.snowOn picks, then made active
+        PhoneLook,      // its icon (its tile's picture) takes the phone look display.snowOn picks, then made active
     };
     std::string_view name;
     eng::Ref<eng::GameObject> display::*button;

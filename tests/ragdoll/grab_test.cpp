@@ -183,15 +183,21 @@ TEST(Registration, FirecrackerButtonOutlivesTheNextGrab) {
     EXPECT_TRUE(shown(s.disp().bookButton));
 }
 
-TEST(Registration, PhoneButtonShowsTheSnowLook) {
-    Scenario s;
-    addThing(s, "phone");
-    game::display& d = s.disp();
-    d.snowOn = true;
-    eng::GameObject* t = s.spawn("phone", kLying);
-    s.step(30);
-    s.touchDown(t->position().xy());
-    EXPECT_EQ(d.phoneButton->get<eng::Image>()->sprite, d.magnetOn[1]);
+// The look goes on the button's picture; its tile stays the tile every action button has.
+TEST(Registration, PhoneButtonShowsTheSnowLookOnItsTile) {
+    for (bool snow : {false, true}) {
+        SCOPED_TRACE(snow);
+        Scenario s;
+        addThing(s, "phone");
+        game::display& d = s.disp();
+        d.snowOn = snow;
+        eng::GameObject* t = s.spawn("phone", kLying);
+        s.step(30);
+        s.touchDown(t->position().xy());
+        ASSERT_TRUE(d.phoneButton->activeSelf());
+        EXPECT_EQ(d.phoneButton->findChild("Icon")->get<eng::Image>()->sprite, d.magnetOn[snow ? 1 : 0]);
+        EXPECT_EQ(d.phoneButton->get<eng::Image>()->sprite, d.detonateButton->get<eng::Image>()->sprite);
+    }
 }
 
 // A ragdoll that holds gun 6: holding any of its parts arms the gun button, unless it fell.

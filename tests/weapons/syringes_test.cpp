@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 
+#include "content/catalogue.h"
+#include "content/ragdoll_looks.h"
 #include "engine/render.h"
 #include "items/spric.h"
 #include "tests/weapons/weapons_helpers.h"
@@ -84,6 +86,51 @@ TEST(Syringe, TheZombieLookChangesThePartsSprites) {
     const eng::Sprite* before = in.st->part(1)->get<eng::SpriteRenderer>()->sprite.get();
     in.inject();
     EXPECT_NE(in.st->part(1)->get<eng::SpriteRenderer>()->sprite.get(), before);
+}
+
+// What each syringe is called and says against what it does: a zombie syringe is named after
+// the look it gives and filled with that look's colour, one the figure then wears; the slow
+// poison says how much it takes, how fast, and that the figure stays up.
+TEST(Syringe, EachIsNamedAndFilledForWhatItDoes) {
+    struct Case {
+        int kind;
+        const char* title;
+        const char* says;  // part of its line in the things list
+        const char* look;  // the zombie look it gives, if any
+    };
+    const Case cases[] = {
+        {1, "Sleep syringe", "collapse", nullptr},
+        {2, "Green zombie", "green zombie", "zombie1Real"},
+        {3, "Grey zombie", "grey zombie: ashen grey skin", "zombie2Real"},
+        {4, "Drowned zombie", "drowned zombie: sea-green skin", "zombie3Real"},
+        {5, "Convict zombie", "convict zombie: dark green skin in torn orange overalls", "zombie4Real"},
+        {6, "Tear syringe", "tear it apart", nullptr},
+        {7, "Slow poison", "loses 8 health over 4 s, 2 a second, and stays on its feet", nullptr},
+    };
+    const content::Family weapons = content::weapons();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        const std::string name = "spric" + std::to_string(c.kind);
+        const content::ItemRow* row = nullptr;
+        for (const content::ItemRow& r : weapons.rows)
+            if (r.name == name) row = &r;
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->title, c.title);
+        EXPECT_NE(row->description.find(c.says), std::string::npos) << row->description;
+        if (!c.look) continue;
+        const content::RagdollLook* look = nullptr;
+        for (const content::RagdollLook& l : content::zombieLooks())
+            if (l.name == c.look) look = &l;
+        ASSERT_NE(look, nullptr);
+        EXPECT_EQ(look->title, c.title);
+        bool filled = false;
+        for (const eng::Shape& shape : row->sprite->shapes) filled = filled || shape.color == look->tint;
+        EXPECT_TRUE(filled) << "filled with the look's colour";
+        EXPECT_TRUE(look->tint == look->palette.skin || look->tint == look->palette.shirt) << "a colour it wears";
+        Injection in(c.kind);
+        in.inject();
+        EXPECT_EQ(in.st->part(1)->get<eng::SpriteRenderer>()->sprite, look->sprites[1]) << "and it gives that look";
+    }
 }
 
 TEST(Syringe, DoesNothingUnlessHeldOrOnABodyPart) {

@@ -2,6 +2,10 @@
 // every phone; the other kinds stay quiet.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "items/Phone.h"
 #include "tests/weapons/weapons_helpers.h"
 
 using namespace weapons_test;
@@ -34,15 +38,51 @@ TEST(VehicleButtons, EachTankButtonFiresEveryTankOfItsKindOnce) {
     }
 }
 
-TEST(VehicleButtons, ThePhoneButtonRingsThePhones) {
+// Every phone rings, and is seen to: while each trill sounds its picture shakes (its body stays
+// where it lies) and rings are drawn round it, upright however it lies; then it is still again.
+TEST(VehicleButtons, ThePhoneButtonRingsThePhonesAndTheyAreSeenToRing) {
     Scenario s;
     eng::GameObject* phone = s.spawn("phone", {0, -4});
+    eng::GameObject* other = s.spawn("phone", {4, -4});
+    s.step(30);
+    other->setRotation(90);  // lying on its side
     s.step(30);
     s.touchDown(phone->position().xy());
     s.release();
+    s.step(30);
     size_t rings = s.mixer().count("ring");
+    const eng::Vec2 lying = other->position().xy();
     s.press("phoneButton");
-    EXPECT_EQ(s.mixer().count("ring"), rings + 1);
+    EXPECT_EQ(s.mixer().count("ring"), rings + 2);
+    for (eng::GameObject* p : {phone, other}) {
+        auto* ph = p->get<game::Phone>();
+        ASSERT_NE(ph, nullptr);
+        EXPECT_TRUE(ph->isRinging());
+    }
+    float turned = 0;
+    bool ringsSeen = false;
+    for (int i = 0; i < 20; ++i) {
+        s.step(1);
+        eng::GameObject* shaking = other->findChild("shaking");
+        eng::GameObject* drawn = other->findChild("rings");
+        turned = std::max(turned, std::abs(shaking->localRotation()));
+        EXPECT_FALSE(other->get<eng::SpriteRenderer>()->visible) << "the shaking picture stands in for its own";
+        EXPECT_TRUE(shaking->get<eng::SpriteRenderer>()->visible);
+        if (drawn->get<eng::SpriteRenderer>()->visible) {
+            ringsSeen = true;
+            EXPECT_NEAR(drawn->rotation(), 0, 0.01f);
+        }
+    }
+    EXPECT_GT(turned, 4) << "it shakes";
+    EXPECT_TRUE(ringsSeen);
+    EXPECT_LT(eng::distance(other->position().xy(), lying), 0.05f) << "only its picture shakes";
+    s.stepSeconds(1.2f);
+    for (eng::GameObject* p : {phone, other}) {
+        EXPECT_FALSE(p->get<game::Phone>()->isRinging());
+        EXPECT_TRUE(p->get<eng::SpriteRenderer>()->visible);
+        EXPECT_FALSE(p->findChild("shaking")->get<eng::SpriteRenderer>()->visible);
+        EXPECT_FALSE(p->findChild("rings")->get<eng::SpriteRenderer>()->visible);
+    }
 }
 
 }  // namespace
