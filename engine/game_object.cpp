@@ -74,6 +74,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
             localRot_ = worldRot;
         }
     }
+    ++poseVersion_;
     if (initialized_) {
         scene_->impl_->refresh(*this);
         transformChanged();
@@ -129,6 +130,7 @@ void GameObject::setLocalRotation(float degrees) {
 void GameObject::setLocalScale(Vec2 s) {
     if (!isFinite(s)) return;
     localScale_ = s;
+    ++poseVersion_;
     if (initialized_ && alive()) scene_->physics().scaleChanged(*this);
 }
 
@@ -168,6 +170,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
 }
 
 void GameObject::transformChanged() {
+    ++poseVersion_;
     if (initialized_ && alive()) scene_->physics().transformChanged(*this);
 }
 

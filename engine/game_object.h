@@ -143,6 +143,11 @@ private:
     Vec3 localPos_;
     float localRot_ = 0;
     Vec2 localScale_{1, 1};
+    // Counts changes of the local pose, so the draw list can tell a drawer whose pose is as it
+    // was (summed up the chain: any ancestor's change shows); drawnBetween_: its body moved in
+    // the last step, so it is drawn between two poses and worked out every frame.
+    uint64_t poseVersion_ = 0;
+    bool drawnBetween_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -585,6 +585,7 @@ void PhysicsWorld::syncTransforms() {
         b->SetTransform(p, a);
         s.prevP = s.curP = b->GetPosition();
         s.prevA = s.curA = b->GetAngle();
+        rb->gameObject().drawnBetween_ = false;
         if (b->GetType() != b2_staticBody) b->SetAwake(true);
         b2AABB box;
         if (moved && boundsOf(*b, box)) wakeAround(box);
@@ -809,6 +810,8 @@ void PhysicsWorld::writeBack(BodyState& s) {
     s.prevA = s.curA;
     s.curP = p;
     s.curA = b->GetAngle();
+    o.drawnBetween_ = s.prevP != s.curP || s.prevA != s.curA;
+    if (o.drawnBetween_) ++o.poseVersion_;
     float deg = s.curA * kRad2Deg;
     if (GameObject* parent = o.parent()) {
         Vec2 local = parent->inverseTransformPoint({p.x, p.y});
@@ -826,6 +829,7 @@ void PhysicsWorld::writeBack(BodyState& s) {
 void PhysicsWorld::settle(BodyState& s) {
     s.prevP = s.curP;
     s.prevA = s.curA;
+    s.owner->gameObject().drawnBetween_ = false;
 }
 
 void PhysicsWorld::interpolatedPose(const GameObject& obj, float alpha, Vec2& position, float& rotation) const {

@@ -93,6 +93,14 @@ private:
     mutable std::string layerSeen_;
     mutable int layerValue_ = 0;
     mutable unsigned layerEpoch_ = 0;
+    // Its pose as last worked out, kept while nothing up its chain moves (a figure at rest
+    // costs a look, not a rebuild), and how far its sprite reaches from that pose, for leaving
+    // it out when it is out of view.
+    mutable uint64_t poseSeen_ = ~0ull;
+    mutable Vec2 drawnAt_, drawnScale_;
+    mutable float drawnTurn_ = 0, drawnZ_ = 0;
+    mutable const Sprite* reachOf_ = nullptr;
+    mutable float reach_ = 0;
 };
 
 struct Material {

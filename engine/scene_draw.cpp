@@ -8,6 +8,9 @@
 namespace eng {
 
 namespace {
+// World units around the camera's view that still count as in view.
+constexpr float kViewMargin = 1.0f;
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -26,15 +29,32 @@ Rect fitted(Rect r, const Sprite& s) {
 struct UiWalk {
     DrawList& out;
     const Screen& screen;
+    Vec2 size;  // the screen in pixels
 };
 
-void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bool my) {
+// The canvas is walked from the top, each element laid out in its parent's rect as the walk
+// passes it (`parent`, in canvas units; `scrolled` when it is a scroll view's content), so no
+// element works out its parents again.
+void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bool my, Rect parent, float sf,
+            float textScale, float scrolled) {
     if (!o.alive() || !o.activeSelf()) return;
     mx ^= o.localScale().x < 0;
     my ^= o.localScale().y < 0;
+    if (const Canvas* cv = o.get<Canvas>()) {
+        textScale = cv->scaleFactor(w.screen);
+        sf = textScale > 0 ? textScale : 1.0f;
+        if (!o.parent() || !o.parent()->get<UIRect>()) parent = {0, 0, w.size.x / sf, w.size.y / sf};
+    }
     const UIRect* r = o.get<UIRect>();
+    // What its children lay out in: its own rect, or the whole screen when it has none.
+    Rect mine{0, 0, w.size.x / sf, w.size.y / sf};
+    const ScrollView* sv = nullptr;
+    if (r) {
+        mine = r->canvasRectWithin(parent, scrolled);
+        sv = o.get<ScrollView>();
+    }
     if (r && r->isLive()) {
-        Rect sr = r->screenRect();
+        Rect sr = UIRect::toScreen(mine, sf, w.size);
         Rect c = clipped ? clip : Rect{};
         if (const Image* img = o.get<Image>(); img && img->isLive()) {
             UIDraw d;
@@ -46,25 +66,33 @@ void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bo
             w.out.ui.push_back(std::move(d));
         }
         if (const Text* t = o.get<Text>(); t && t->isLive() && !t->text.empty()) {
-            const Canvas* cv = o.getInParent<Canvas>();
-            float sf = cv ? cv->scaleFactor(w.screen) : 1.0f;
             UIDraw d;
             d.rect = sr;
             d.mirrorX = mx, d.mirrorY = my;
             d.color = t->color;
             d.text = t->text;
-            d.fontSize = t->fontSize * sf;
+            d.fontSize = t->fontSize * textScale;
             d.align = t->align;
             d.clip = c;
             w.out.ui.push_back(std::move(d));
         }
-        const ScrollView* sv = o.get<ScrollView>();
         if (r->clipChildren || (sv && sv->isLive())) {
             clip = clipped ? intersect(clip, sr) : sr;
             clipped = true;
         }
     }
-    for (size_t i = 0; i < o.childCount(); ++i) drawUi(*o.child(i), w, clipped, clip, mx, my);
+    // The first child of a scroll view with a rect is its content: it moves up as the view
+    // scrolls down.
+    bool content = sv != nullptr;
+    for (size_t i = 0; i < o.childCount(); ++i) {
+        const GameObject& child = *o.child(i);
+        float offset = 0;
+        if (content && child.get<UIRect>()) {
+            offset = sv->contentOffset;
+            content = false;
+        }
+        drawUi(child, w, clipped, clip, mx, my, mine, sf, textScale, offset);
+    }
 }
 }  // namespace
 
@@ -99,21 +127,60 @@ void Scene::gatherSprites() const {
     who.clear();
     const float alpha = clock_.interpolation();
     const unsigned epoch = sortingLayerEpoch();
+    // What the camera shows, with a margin for a window a little wider than the screen; nothing
+    // is left out without a camera.
+    Rect view{};
+    const Camera* cam = mainCamera();
+    if (cam) {
+        view = cam->worldView();
+        view = {view.x - kViewMargin, view.y - kViewMargin, view.w + 2 * kViewMargin, view.h + 2 * kViewMargin};
+    }
     for (const SpriteRenderer* s : impl_->sprites) {
         if (!s->alive() || !s->isLive() || !s->visible || !s->sprite) continue;
         const GameObject& o = s->gameObject();
+        // The pose is worked out again only when something up the chain moved or is drawn
+        // between two physics steps.
+        uint64_t version = 0;
+        bool between = false;
+        for (const GameObject* p = &o; p; p = p->parent_) {
+            version += p->poseVersion_;
+            between = between || p->drawnBetween_;
+        }
+        const GameObject* with = s->drawnWith.get();
+        if (between || with || version != s->poseSeen_) {
+            s->drawnZ_ = o.position().z;
+            physics_->interpolatedPose(o, alpha, s->drawnAt_, s->drawnTurn_);
+            if (with) {
+                Vec2 at;
+                float turn;
+                physics_->interpolatedPose(*with, alpha, at, turn);
+                s->drawnAt_ += at - with->position().xy();
+            }
+            s->drawnScale_ = o.lossyScale();
+            s->poseSeen_ = between || with ? ~0ull : version;
+        }
         SpriteDraw d;
         d.sprite = s->sprite.get();
-        d.z = o.position().z;
-        physics_->interpolatedPose(o, alpha, d.position, d.rotation);
-        if (const GameObject* with = s->drawnWith.get()) {
-            Vec2 at;
-            float turn;
-            physics_->interpolatedPose(*with, alpha, at, turn);
-            d.position += at - with->position().xy();
-        }
-        d.scale = o.lossyScale();
+        d.position = s->drawnAt_;
+        d.rotation = s->drawnTurn_;
+        d.z = s->drawnZ_;
+        d.scale = s->drawnScale_;
         if (s->flipX) d.scale.x = -d.scale.x;
+        if (cam) {
+            // A circle about the drawer's own point that holds its sprite however it is turned.
+            if (s->reachOf_ != d.sprite) {
+                Rect b = d.sprite->bounds();
+                Vec2 centre{b.x + b.w * 0.5f, b.y + b.h * 0.5f};
+                s->reachOf_ = d.sprite;
+                s->reach_ = 0.5f * std::sqrt(b.w * b.w + b.h * b.h) + std::sqrt(centre.x * centre.x + centre.y * centre.y);
+            }
+            const float r = s->reach_ * std::max(std::fabs(d.scale.x), std::fabs(d.scale.y));
+            const Vec2 c = d.position;
+            if (c.x + r < view.x || c.x - r > view.x + view.w || c.y + r < view.y || c.y - r > view.y + view.h) {
+                s->drawRank_ = -1;
+                continue;
+            }
+        }
         d.tint = s->color;
         if (s->layerEpoch_ != epoch || s->layerSeen_ != s->sortingLayer) {
             s->layerSeen_ = s->sortingLayer;
@@ -195,9 +262,9 @@ void Scene::drawLines(DrawList& out) const {
 
 // The UI on top, canvas by canvas in hierarchy order.
 void Scene::drawCanvases(DrawList& out) const {
-    UiWalk w{out, screen()};
+    UiWalk w{out, screen(), screenSize()};
     for (const Canvas* cv : impl_->canvases)
-        if (cv->alive() && cv->isLive()) drawUi(cv->gameObject(), w, false, {}, false, false);
+        if (cv->alive() && cv->isLive()) drawUi(cv->gameObject(), w, false, {}, false, false, {}, 1, 1, 0);
 }
 
 }  // namespace eng

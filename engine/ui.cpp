@@ -22,26 +22,35 @@ Rect canvasRect(const UIRect& r, float sf, Vec2 screen) {
     const GameObject* p = o.parent();
     const UIRect* pr = p ? p->get<UIRect>() : nullptr;
     Rect parent = pr ? canvasRect(*pr, sf, screen) : Rect{0, 0, screen.x / sf, screen.y / sf};
-
-    Vec2 pos = r.anchoredPosition;
+    float scrolled = 0;
     // The first child of a scroll view is its content: it moves up as the view scrolls down.
     if (p && pr) {
         if (const auto* sv = p->get<ScrollView>()) {
             for (const GameObject* c : p->children())
                 if (c->get<UIRect>()) {
-                    if (c == &o) pos.y += sv->contentOffset;
+                    if (c == &o) scrolled = sv->contentOffset;
                     break;
                 }
         }
     }
-    Vec2 amin{parent.x + parent.w * r.anchorMin.x, parent.y + parent.h * r.anchorMin.y};
-    Vec2 amax{parent.x + parent.w * r.anchorMax.x, parent.y + parent.h * r.anchorMax.y};
-    Vec2 scale = o.localScale();
-    Vec2 size{(amax.x - amin.x + r.sizeDelta.x) * std::fabs(scale.x), (amax.y - amin.y + r.sizeDelta.y) * std::fabs(scale.y)};
-    Vec2 pivotPos{lerp(amin.x, amax.x, r.pivot.x) + pos.x, lerp(amin.y, amax.y, r.pivot.y) + pos.y};
-    return {pivotPos.x - size.x * r.pivot.x, pivotPos.y - size.y * r.pivot.y, size.x, size.y};
+    return r.canvasRectWithin(parent, scrolled);
 }
 }  // namespace
+
+Rect UIRect::canvasRectWithin(Rect parent, float scrolled) const {
+    Vec2 pos = anchoredPosition;
+    pos.y += scrolled;
+    Vec2 amin{parent.x + parent.w * anchorMin.x, parent.y + parent.h * anchorMin.y};
+    Vec2 amax{parent.x + parent.w * anchorMax.x, parent.y + parent.h * anchorMax.y};
+    Vec2 scale = gameObject().localScale();
+    Vec2 size{(amax.x - amin.x + sizeDelta.x) * std::fabs(scale.x), (amax.y - amin.y + sizeDelta.y) * std::fabs(scale.y)};
+    Vec2 pivotPos{lerp(amin.x, amax.x, pivot.x) + pos.x, lerp(amin.y, amax.y, pivot.y) + pos.y};
+    return {pivotPos.x - size.x * pivot.x, pivotPos.y - size.y * pivot.y, size.x, size.y};
+}
+
+Rect UIRect::toScreen(Rect c, float sf, Vec2 screen) {
+    return {c.x * sf, screen.y - (c.y + c.h) * sf, c.w * sf, c.h * sf};
+}
 
 Rect UIRect::screenRect() const {
     Scene& s = scene();
@@ -49,8 +58,7 @@ Rect UIRect::screenRect() const {
     const Canvas* cv = gameObject().getInParent<Canvas>();
     float sf = cv ? cv->scaleFactor(s.screen()) : 1.0f;
     if (!(sf > 0)) sf = 1;
-    Rect c = canvasRect(*this, sf, screen);
-    return {c.x * sf, screen.y - (c.y + c.h) * sf, c.w * sf, c.h * sf};
+    return toScreen(canvasRect(*this, sf, screen), sf, screen);
 }
 
 }  // namespace eng

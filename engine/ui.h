@@ -41,6 +41,12 @@ public:
     // Where the element is on the screen, in pixels (top-left origin, y down), ignoring scale
     // sign; for the current screen size.
     Rect screenRect() const;
+    // The same worked out from its parent's rect in canvas units (y up, origin at the screen's
+    // bottom left: the whole screen over the canvas's scale factor for an element under no
+    // other), with the scroll offset when it is a scroll view's content; for walking a canvas
+    // from the top without working every parent out again.
+    Rect canvasRectWithin(Rect parent, float scrolled) const;
+    static Rect toScreen(Rect canvasRect, float scaleFactor, Vec2 screen);
     // Whether it takes touches (an Image or Button on it makes it a target by default).
     bool raycastTarget = true;
     // Children are clipped to this rect (scroll views).
