@@ -334,6 +334,10 @@ public:
     // Live colliders whose shapes' bounding boxes overlap the box, triggers included, in the
     // order they were created.
     virtual std::vector<Collider*> overlapBox(Vec2 lower, Vec2 upper) const = 0;
+    // Moving (dynamic or kinematic) bodies whose position is outside the box or not a number,
+    // in the order they were created. Bodies at rest are not looked at: they came to rest
+    // where they were when they last moved.
+    virtual std::vector<RigidBody*> bodiesOutside(Vec2 lower, Vec2 upper) const = 0;
 
     // Engine side, called by the scene.
     virtual void step(float dt) = 0;            // one Box2D step and transform write-back

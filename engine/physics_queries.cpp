@@ -115,6 +115,20 @@ std::vector<Collider*> PhysicsWorld::overlapBox(Vec2 lower, Vec2 upper) const {
     return collidersOf(hits);
 }
 
+std::vector<RigidBody*> PhysicsWorld::bodiesOutside(Vec2 lower, Vec2 upper) const {
+    flush();
+    std::vector<RigidBody*> out;
+    for (const BodyState* s : live_) {
+        const b2Body* b = s->body.get();
+        if (b->GetType() == b2_staticBody) continue;
+        const b2Vec2 p = b->GetPosition();
+        // Written so that a position that is not a number counts as outside too.
+        if (!(p.x >= lower.x && p.x <= upper.x && p.y >= lower.y && p.y <= upper.y)) out.push_back(s->owner);
+    }
+    std::sort(out.begin(), out.end(), [](const RigidBody* a, const RigidBody* b) { return a->id() < b->id(); });
+    return out;
+}
+
 bool PhysicsWorld::colliderBounds(const Collider& c, b2AABB& out) const {
     if (!c.state_ || c.state_->fixtures.empty()) return false;
     flush();

@@ -33,8 +33,9 @@ constexpr float kReleaseSlack = 1.5f;
 // While held, the body sweeps: dragged at speed it stops at a thin limb instead of jumping into
 // or through it. Let go (or taken from the finger by whatever consumed it), it sweeps as it did.
 void stickPress::sweep(bool on) {
+    if (on == sweeping_) return;  // every part asks every frame: answered without a look-up
     eng::RigidBody* body = rig.get();
-    if (!body || on == sweeping_) return;
+    if (!body) return;
     if (on) wasBullet_ = body->bullet();
     body->setBullet(on || wasBullet_);
     sweeping_ = on;

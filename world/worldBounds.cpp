@@ -24,12 +24,8 @@ bool worldBounds::lost(eng::Vec2 p) const {
 
 void worldBounds::update() {
     std::vector<eng::GameObject*> gone;
-    for (eng::GameObject* o : scene().objects()) {
-        if (!o->alive() || !o->activeInHierarchy()) continue;
-        auto* body = o->get<eng::RigidBody>();
-        if (!body || body->bodyType() == eng::BodyType::Static) continue;
-        if (lost(body->position())) gone.push_back(o);
-    }
+    for (eng::RigidBody* body : scene().physics().bodiesOutside({left - margin, bottom - margin}, {right + margin, top + margin}))
+        if (body->gameObject().alive() && lost(body->position())) gone.push_back(&body->gameObject());
     if (gone.empty()) return;
     // As the bin: the thing goes (its own behaviours take what belongs to it, as a ragdoll's
     // part takes the whole figure), and if the finger held it, the finger holds nothing and

@@ -142,6 +142,7 @@ public:
     std::vector<Collider*> overlapCircle(Vec2 center, float radius) const override;
     std::vector<Collider*> overlapPoint(Vec2 point) const override;
     std::vector<Collider*> overlapBox(Vec2 lower, Vec2 upper) const override;
+    std::vector<RigidBody*> bodiesOutside(Vec2 lower, Vec2 upper) const override;
     void step(float dt) override;
     void dispatchEvents() override;
     void syncTransforms() override;
