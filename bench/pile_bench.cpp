@@ -1,15 +1,20 @@
 // The pile: the ragdoll slot pressed once a frame in the real sandbox, as a player hammering
-// the button would. Prints the slowest frame and where the time goes as the pile grows:
-//   presses=400 frames=... spawned=... refused=... bodies=... ms_mean=... ms_p99=... ms_max=...
-// and, every 50 presses, "  at N: bodies=... ms_max_last50=...".
+// the button would, then the slot of every other thing in turn, then the pile left to settle.
+// Prints how many were spawned and refused and the frames while it grows and once it has
+// settled:
+//   figures=400 things=100 spawned_figures=... spawned_things=... refused=... bodies=...
+//   ms_mean=... ms_p95=... ms_max=... settled_p95=... settled_max=... resting=...
+// and, every 50 frames, "  at N: bodies=... resting=... ms_max_last50=...".
 //
-// usage: bench_pile_bench [presses=400] [settle=120] [ceiling=0 (0: the game's own)]
+// usage: bench_pile_bench [figures=400] [things=100] [settle=600 frames] [ceiling=0 (0: the game's own)]
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
+#include "content/catalogue.h"
 #include "content/scenes.h"
 #include "engine/ads_sdk.h"
 #include "engine/audio.h"
@@ -27,12 +32,19 @@ namespace {
 
 constexpr float kDt = 1.0f / 60.0f;
 
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    int presses = std::max(1, argc > 1 ? std::atoi(argv[1]) : 400);
-    int settle = std::max(0, argc > 2 ? std::atoi(argv[2]) : 120);
-    long ceiling = argc > 3 ? std::atol(argv[3]) : 0;
+    int figures = std::max(0, argc > 1 ? std::atoi(argv[1]) : 400);
+    int things = std::max(0, argc > 2 ? std::atoi(argv[2]) : 100);
+    int settle = std::max(1, argc > 3 ? std::atoi(argv[3]) : 600);
+    long ceiling = argc > 4 ? std::atol(argv[4]) : 0;
 
     platform::RecordingPlatform platform(eng::PlatformId::Other);
     eng::MemorySettings settings;
@@ -52,31 +64,53 @@ int main(int argc, char** argv) {
         g->bodyCeiling = size_t(ceiling);
         g->effectsReserve = size_t(ceiling) / 5;
     }
-    eng::Button* slot = scene.find("StickSlot")->get<eng::Button>();
+    // The slots: the figure's, then every other thing's on the three pages.
+    auto slotOf = [&](const std::string& thing) -> eng::Button* {
+        eng::GameObject* o = scene.find(thing + "Slot");
+        return o ? o->get<eng::Button>() : nullptr;
+    };
+    eng::Button* figureSlot = slotOf("Stick");
+    std::vector<eng::Button*> thingSlots;
+    for (const content::Family& f : content::families())
+        for (const content::CatalogueEntry& e : f.entries)
+            if (e.thing && e.thing->name.rfind("Stick", 0) != 0)
+                if (eng::Button* b = slotOf(e.thing->name)) thingSlots.push_back(b);
+    if (!figureSlot || thingSlots.empty()) {
+        std::fprintf(stderr, "no slots to press\n");
+        return 1;
+    }
     game::display* d = game::display::of(scene);
 
-    std::vector<double> ms;
+    std::vector<double> growing, settled;
     double worstSpan = 0;
+    size_t figuresBefore = 0;
+    const int presses = figures + things;
     for (int f = 0; f < presses + settle; ++f) {
+        if (f == figures) figuresBefore = d->globalList.size();
         auto t0 = std::chrono::steady_clock::now();
-        if (f < presses) slot->press();
+        if (f < figures)
+            figureSlot->press();
+        else if (f < presses)
+            thingSlots[size_t(f - figures) % thingSlots.size()]->press();
         game.frame(kDt);
         double t = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
-        ms.push_back(t);
+        (f < presses + settle / 2 ? growing : settled).push_back(t);
         worstSpan = std::max(worstSpan, t);
         if ((f + 1) % 50 == 0) {
-            std::printf("  at %d: bodies=%zu ms_max_last50=%.2f\n", f + 1, scene.physics().bodyCount(), worstSpan);
+            std::printf("  at %d: bodies=%zu resting=%d ms_max_last50=%.2f\n", f + 1, scene.physics().bodyCount(),
+                        scene.physics().lastStep().resting, worstSpan);
             worstSpan = 0;
         }
     }
-    std::vector<double> sorted = ms;
-    std::sort(sorted.begin(), sorted.end());
+    if (figures >= presses) figuresBefore = d->globalList.size();
     double mean = 0;
-    for (double t : ms) mean += t;
-    mean /= double(ms.size());
+    for (double t : growing) mean += t;
+    mean /= double(std::max<size_t>(1, growing.size()));
     size_t spawned = d->globalList.size();
-    std::printf("presses=%d frames=%zu spawned=%zu refused=%zu bodies=%zu ms_mean=%.2f ms_p99=%.2f ms_max=%.2f\n",
-                presses, ms.size(), spawned, size_t(presses) - spawned, scene.physics().bodyCount(), mean,
-                sorted[sorted.size() * 99 / 100], sorted.back());
+    std::printf("figures=%d things=%d spawned_figures=%zu spawned_things=%zu refused=%zu bodies=%zu ms_mean=%.2f "
+                "ms_p95=%.2f ms_max=%.2f settled_p95=%.2f settled_max=%.2f resting=%d\n",
+                figures, things, figuresBefore, spawned - figuresBefore, size_t(presses) - spawned,
+                scene.physics().bodyCount(), mean, percentile(growing, 0.95), percentile(growing, 1.0),
+                percentile(settled, 0.95), percentile(settled, 1.0), scene.physics().lastStep().resting);
     return 0;
 }

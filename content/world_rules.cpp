@@ -19,12 +19,14 @@ constexpr float kSpawnDepth = 100;
 }  // namespace
 
 size_t bodyCeiling() {
-    // Measured with bench/pile_bench (the ragdoll slot pressed once a frame, release build):
-    // the slowest frame of the pile is 25 ms at 2000 bodies in all, 29 ms at 2500, 49 ms at
-    // 3000 and 290 ms at 4400 (400 figures). 2500 keeps the worst frame near half the 50 ms
-    // budget on a machine busy with other work; a fifth of it is kept for effects (blood,
-    // bullets), so things stop at 2000 bodies: 181 eleven-body figures.
-    return 2500;
+    // A pile at rest costs next to nothing (its bodies are held still; see the engine's rest),
+    // so what bounds the world is the frame while a heap is still moving. Measured with
+    // bench/pile_bench (400 figures pressed out of their slot one a frame, then 100 things, in
+    // the release build): once the heap settles its frame is back under a few milliseconds,
+    // and while it falls the frame stays within a few times that. 6000 lets a player have 400
+    // figures and 100 things with room to spare; a fifth of it is kept for effects (blood,
+    // bullets), so things stop at 4800 bodies: 436 eleven-body figures.
+    return 6000;
 }
 
 void addWorldRules(eng::GameObject& cameraObject) {

@@ -97,7 +97,7 @@ TEST(SceneFile, DamagedFilesAreRefusedWholeAndTheSceneStays) {
          "camera.position: outside the camera's pan limits"},
         {"a thing outside the room", replaced(good, "\"crate\", \"position\": [", "\"crate\", \"position\": [300"),
          "things[1].position: outside the room"},
-        {"a thousand figures on one point", manyThings(good, 1000, standing(0)), "more than the 2000 the world carries"},
+        {"a thousand figures on one point", manyThings(good, 1000, standing(0)), "more than the 4800 the world carries"},
         {"figures piled on one point", manyThings(good, 30, standing(0)), "piled in one place"},
         {"ten thousand and one things", manyThings(good, 10001, "{}"), "things: more than 10000 entries"},
         {"a million things", manyThings(good, 1000000, standing(0)), "larger than 8388608 bytes"},
