@@ -1,36 +1,64 @@
 // Cost of the real sandbox per frame: N ragdolls (standing, or collapsed into a pile) and M
 // things of every kind in the catalogue, left to settle, then K frames timed headless. One line
 // per N and pile:
-//   ragdolls=N pile=standing|collapsed items=M ms_per_frame=... physics=... box2d=... toi=...
-//   events=... behaviours=... pointer=... draw_list=... own_share=... swept_steps=... peak_mb=...
-// all in ms per frame; box2d is the time inside Box2D's step (toi the continuous part of it),
-// own_share the engine's time around Box2D and the behaviours in the frame (drawing apart) as a
-// share of Box2D's. With --window, also the
-// render call and the present of a real window (render=... present=... draw_calls=...).
-// With --compare, the same world exported and stepped on raw Box2D: raw_ms=... and ratio=... (of
-// the frame without drawing to it).
+//   ragdolls=N pile=standing|collapsed items=M ms_per_frame=... frame_ms=... p95_ms=... physics=...
+//   box2d=... toi=... events=... behaviours=... pointer=... draw_list=... own_share=...
+//   swept_steps=... awake=... resting=... sprites=... drawn=... steps_per_frame=... peak_mb=...
+// all in ms per frame: ms_per_frame is the frame with its draw list, frame_ms without it and p95_ms
+// the 95th percentile of the first; box2d is the time inside Box2D's step (toi the continuous part
+// of it), own_share the engine's time around Box2D and the behaviours in the frame (drawing apart)
+// as a share of Box2D's; resting counts the bodies at rest, drawn the sprites the draw list sends
+// (those in view).
+//
+// --compare: the same world exported and stepped on Box2D alone, with its continuous pass on (as
+//   Box2D comes) and off (as a user tuning it would have it): raw_ccd_on=... raw_ccd_off=... ms per
+//   frame, ratio_ccd_on=... ratio_ccd_off=... (frame_ms over each), and step_ratio=... (the time
+//   inside the game's Box2D step over raw_ccd_off: the same work, measured in the game and in a
+//   bare program; take it with --no-rest, where both step the same awake world).
+// --rest: the same settled pile then kept awake (rest switched off) for as many frames:
+//   awake_ms=... (frame_ms kept awake) and rest_ratio=... (frame_ms at rest over awake_ms).
+// --blast: a barrel set off in the middle of the settled pile: blast_max_ms=... blast_p95_ms=...
+//   over the 2 s after it goes off.
+// --window: also the render call and the present of a real window (render=... present=...
+//   draw_calls=... vertices=...).
+// Under valgrind --tool=callgrind --instr-atstart=no, only the timed frames and the bare steps are
+// counted, each in a dump of its own (game, raw_ccd_on, raw_ccd_off, awake).
 //
 // usage: bench_scene [--sizes 10,25,50,100,200,400] [--items 100] [--settle 10] [--frames 120]
-//                    [--pile standing|collapsed|both] [--window] [--compare] [--fire BULLETS_A_SECOND]
-//                    [--zoom HALF_HEIGHT] [--no-sweep] [--sweep-always] [--resting-in-sweep]
-// The last three set the continuous pass off, on at every step, and with the resting contacts
-// left in it: for measuring what the default (swept only when something is fast, resting
-// contacts left out) saves.
+//                    [--pile standing|collapsed|both] [--window] [--compare] [--rest] [--blast]
+//                    [--fire BULLETS_A_SECOND] [--zoom HALF_HEIGHT] [--no-rest] [--no-sweep]
+//                    [--sweep-always] [--resting-in-sweep] [--trace] [--shots PNG_PREFIX]
+// --no-rest leaves every body to Box2D; the last three set the continuous pass off, on at every
+// step, and with the resting contacts left in it: for measuring what the defaults save. --trace
+// prints rest while settling, --shots a picture a second of it (offscreen).
 #include <algorithm>
-#include <map>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cmath>
-#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define BENCH_COUNT_ON() CALLGRIND_START_INSTRUMENTATION
+#define BENCH_COUNT_OFF(name) \
+    do {                      \
+        CALLGRIND_STOP_INSTRUMENTATION; \
+        CALLGRIND_DUMP_STATS_AT(name);  \
+    } while (0)
+#else
+#define BENCH_COUNT_ON() ((void)0)
+#define BENCH_COUNT_OFF(name) ((void)0)
+#endif
 
 #include "bench/raw_world.h"
 #include "bench/sandbox_world.h"
 #include "content/catalogue.h"
 #include "engine/render.h"
+#include "items/bureExplode.h"
 #include "platform/sdl/video.h"
+#include "world/names.h"
 
 namespace {
 
@@ -42,13 +70,15 @@ struct Args {
     std::vector<bool> piles{false, true};  // collapsed?
     bool window = false;
     bool compare = false;
+    bool restFigure = false;
+    bool blast = false;
+    bool rest = true;
     bool sweep = true;
     bool sweepAlways = false, restingInSweep = false;
     float fire = 0;  // bullets a second shot into the scene while timing
     float zoom = 0;  // camera half-height; 0: as the scene starts
     bool trace = false;
-    bool rest = true;
-    std::string shots;  // PNG prefix for a picture a second while settling (offscreen)
+    std::string shots;
 };
 
 Args parse(int argc, char** argv) {
@@ -74,6 +104,14 @@ Args parse(int argc, char** argv) {
             ++i;
         } else if (k == "--window") {
             a.window = true;
+        } else if (k == "--compare") {
+            a.compare = true;
+        } else if (k == "--rest") {
+            a.restFigure = true;
+        } else if (k == "--blast") {
+            a.blast = true;
+        } else if (k == "--no-rest") {
+            a.rest = false;
         } else if (k == "--no-sweep") {
             a.sweep = false;
         } else if (k == "--sweep-always") {
@@ -84,14 +122,10 @@ Args parse(int argc, char** argv) {
             a.zoom = float(std::max(0.0, std::atof(v))), ++i;
         } else if (k == "--fire") {
             a.fire = float(std::max(0.0, std::atof(v))), ++i;
-        } else if (k == "--shots") {
-            a.shots = v, ++i;
-        } else if (k == "--no-rest") {
-            a.rest = false;
         } else if (k == "--trace") {
             a.trace = true;
-        } else if (k == "--compare") {
-            a.compare = true;
+        } else if (k == "--shots") {
+            a.shots = v, ++i;
         } else {
             std::fprintf(stderr, "unknown argument %s\n", argv[i]);
             std::exit(2);
@@ -108,47 +142,30 @@ std::vector<std::string> thingKinds() {
     return out;
 }
 
-void run(const Args& a, int n, bool collapsed, platform::Video* video, platform::Video* shots) {
-    bench::Sandbox box;
-    box.scene().physics().setContinuous(a.sweep);
-    box.scene().physics().setSweepEveryStep(a.sweepAlways, a.restingInSweep);
-    box.scene().physics().setRest(a.rest);
-    box.ragdolls(n, collapsed);
-    int items = box.things(a.items, thingKinds(), box.ragdollTop());
-    for (int f = 0, n = int(a.settle / bench::kFrame); f < n; ++f) {
-        box.frames(1);
-        if (shots && (f + 1) % 60 == 0) {
-            if (a.zoom > 0)
-                if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
-            eng::DrawList l;
-            box.game->draw(l);
-            shots->render(l);
-            std::string why;
-            shots->savePng(a.shots + std::to_string((f + 1) / 60) + ".png", &why);
-        }
-        if (a.trace && (f + 1) % 60 == 0) {
-            const eng::FrameTimes& t = box.scene().frameTimes();
-            int moving = 0;  // faster than a tenth of a unit a second
-            for (eng::GameObject* o : box.scene().objects())
-                if (auto* rb = o->get<eng::RigidBody>())
-                    moving += rb->velocity().length() + std::fabs(rb->angularVelocity()) * eng::kDeg2Rad * 0.3f > 0.1f;
-            std::fprintf(stderr, "  settling %ds: resting=%d froze=%ld woke=%ld moving=%d bodies=%zu\n", (f + 1) / 60,
-                         t.resting, t.froze, t.woke, moving, box.scene().physics().bodyCount());
-            box.scene().frameTimes().froze = box.scene().frameTimes().woke = 0;
-        }
-    }
-    if (a.zoom > 0)
-        if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
+double percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size())))];
+}
 
-    eng::Scene& scene = box.scene();
-    scene.frameTimes() = {};
-    eng::DrawList list;
-    double total = 0, frameMs = 0, drawList = 0, render = 0, present = 0;
-    long calls = 0, vertices = 0;
-    eng::Random aim(5);
+// What a run of timed frames took, per frame.
+struct Timing {
+    double frame = 0, drawList = 0, total = 0, p95 = 0, max = 0, render = 0, present = 0;
+    double calls = 0, vertices = 0;
+    size_t drawn = 0;
+};
+
+struct Runner {
+    const Args& a;
+    bench::Sandbox& box;
+    platform::Video* video;
+    eng::Random aim{5};
     float due = 0;
-    for (int f = 0; f < a.frames; ++f) {
-        // Bullets from above, into the pile: a small mass pushed once by 1500.
+    eng::DrawList list;
+
+    // Bullets from above, into the pile: a small mass pushed once by 1500.
+    void fire() {
+        eng::Scene& scene = box.scene();
         for (due += a.fire * bench::kFrame; due >= 1; due -= 1) {
             eng::GameObject& b = scene.create("bullet");
             b.setPosition(eng::Vec2{aim.range(bench::kLeft, bench::kRight), box.ragdollTop() + 3});
@@ -158,59 +175,159 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video, platform:
             rb.addForce({aim.range(-300.0f, 300.0f), -1500});
             scene.destroy(&b, 1.5f);
         }
-        auto t0 = std::chrono::steady_clock::now();
-        box.game->frame(bench::kFrame);
-        auto t1 = std::chrono::steady_clock::now();
-        frameMs += std::chrono::duration<double, std::milli>(t1 - t0).count();
-        box.game->draw(list);
-        drawList += bench::msSince(t1);
-        if (video) {
-            auto t2 = std::chrono::steady_clock::now();
-            video->render(list);
-            render += bench::msSince(t2);
-            calls += video->drawCalls();
-            vertices += video->vertices();
-            auto t3 = std::chrono::steady_clock::now();
-            video->present();
-            present += bench::msSince(t3);
-        }
-        total += bench::msSince(t0);
     }
-    const eng::FrameTimes& t = scene.frameTimes();
+
+    Timing time(int frames) {
+        Timing t;
+        std::vector<double> each;
+        for (int f = 0; f < frames; ++f) {
+            fire();
+            auto t0 = std::chrono::steady_clock::now();
+            box.game->frame(bench::kFrame);
+            auto t1 = std::chrono::steady_clock::now();
+            t.frame += std::chrono::duration<double, std::milli>(t1 - t0).count();
+            box.game->draw(list);
+            t.drawList += bench::msSince(t1);
+            each.push_back(bench::msSince(t0));
+            if (video) {
+                auto t2 = std::chrono::steady_clock::now();
+                video->render(list);
+                t.render += bench::msSince(t2);
+                t.calls += video->drawCalls();
+                t.vertices += double(video->vertices());
+                auto t3 = std::chrono::steady_clock::now();
+                video->present();
+                t.present += bench::msSince(t3);
+            }
+            t.total += bench::msSince(t0);
+        }
+        const double k = 1.0 / frames;
+        t.frame *= k, t.drawList *= k, t.total *= k, t.render *= k, t.present *= k, t.calls *= k, t.vertices *= k;
+        t.p95 = percentile(each, 0.95);
+        t.max = percentile(each, 1.0);
+        t.drawn = list.sprites.size();
+        return t;
+    }
+};
+
+// The exported world stepped on Box2D alone, ms per frame.
+double rawFrame(const std::string& json, bool ccd, int steps, int frames, float dt, const char* dump) {
+    bench::RawWorld raw;
+    std::string why;
+    if (!raw.load(json, &why)) {
+        std::fprintf(stderr, "\nexport did not load: %s\n", why.c_str());
+        return 0;
+    }
+    raw.world().SetContinuousPhysics(ccd);
+    BENCH_COUNT_ON();
+    auto t0 = std::chrono::steady_clock::now();
+    for (int s = 0; s < steps; ++s) raw.step(dt);
+    double ms = bench::msSince(t0) / frames;
+    BENCH_COUNT_OFF(dump);
+    (void)dump;
+    return ms;
+}
+
+void settle(const Args& a, bench::Sandbox& box, platform::Video* shots) {
+    for (int f = 0, n = int(a.settle / bench::kFrame); f < n; ++f) {
+        box.frames(1);
+        if ((f + 1) % 60 != 0) continue;
+        if (shots) {
+            if (a.zoom > 0)
+                if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
+            eng::DrawList l;
+            box.game->draw(l);
+            shots->render(l);
+            std::string why;
+            shots->savePng(a.shots + std::to_string((f + 1) / 60) + ".png", &why);
+        }
+        if (a.trace) {
+            eng::FrameTimes& t = box.scene().frameTimes();
+            int moving = 0;  // faster than a tenth of a unit a second at a reach of 0.3
+            for (eng::GameObject* o : box.scene().objects())
+                if (auto* rb = o->get<eng::RigidBody>())
+                    moving += rb->velocity().length() + std::fabs(rb->angularVelocity()) * eng::kDeg2Rad * 0.3f > 0.1f;
+            std::fprintf(stderr, "  settling %ds: resting=%d froze=%ld woke=%ld moving=%d bodies=%zu\n", (f + 1) / 60,
+                         t.resting, t.froze, t.woke, moving, box.scene().physics().bodyCount());
+            t.froze = t.woke = 0;
+        }
+    }
+}
+
+// A barrel in the middle of the pile, on top of it, lit; the frames from its blast on.
+void blast(bench::Sandbox& box, Runner& runner) {
+    eng::Scene& scene = box.scene();
+    eng::GameObject* barrel = scene.spawn(std::string(game::names::kBarrel), eng::Vec3(0, box.top() + 1.5f, 50), 0);
+    auto* fuse = barrel ? barrel->get<game::bureExplode>() : nullptr;
+    if (!fuse) {
+        std::printf(" blast=none");
+        return;
+    }
+    box.frames(60);  // lands on the pile
+    fuse->light();
+    for (int f = 0; f < 600 && fuse->exp < 2; ++f) box.frames(1);
+    std::vector<double> each;
+    for (int f = 0; f < 120; ++f) each.push_back(runner.time(1).total);
+    std::printf(" blast_max_ms=%.3f blast_p95_ms=%.3f", percentile(each, 1.0), percentile(each, 0.95));
+}
+
+void run(const Args& a, int n, bool collapsed, platform::Video* video, platform::Video* shots) {
+    bench::Sandbox box;
+    eng::Physics& physics = box.scene().physics();
+    physics.setContinuous(a.sweep);
+    physics.setSweepEveryStep(a.sweepAlways, a.restingInSweep);
+    physics.setRest(a.rest);
+    box.ragdolls(n, collapsed);
+    int items = box.things(a.items, thingKinds(), box.ragdollTop());
+    settle(a, box, shots);
+    if (a.zoom > 0)
+        if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
+
+    eng::Scene& scene = box.scene();
+    Runner runner{a, box, video, eng::Random(5), 0, {}};
+    scene.frameTimes() = {};
+    BENCH_COUNT_ON();
+    Timing t = runner.time(a.frames);
+    BENCH_COUNT_OFF("game");
+    const eng::FrameTimes ft = scene.frameTimes();
     int awake = 0;
     for (eng::GameObject* o : scene.objects())
         if (auto* rb = o->get<eng::RigidBody>()) awake += rb->isAwake();
     const double k = 1.0 / a.frames;
-    double box2d = t.box2d * k;
+    double box2d = ft.box2d * k;
     // The engine's own work: the frame (drawing apart) less the time inside Box2D and in the
     // game's behaviours.
-    double own = frameMs * k - box2d - t.behaviours * k;
-    std::printf("ragdolls=%d pile=%s items=%d ms_per_frame=%.3f physics=%.3f box2d=%.3f toi=%.3f events=%.3f "
-                "behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld awake=%d sprites=%zu",
-                n, collapsed ? "collapsed" : "standing", items, total * k, t.physics * k, box2d, t.sweep * k,
-                t.events * k, t.behaviours * k, t.pointer * k, drawList * k, box2d > 0 ? own / box2d : 0.0,
-                t.sweptSteps, awake, list.sprites.size());
+    double own = t.frame - box2d - ft.behaviours * k;
+    std::printf("ragdolls=%d pile=%s items=%d ms_per_frame=%.3f frame_ms=%.3f p95_ms=%.3f physics=%.3f box2d=%.3f "
+                "toi=%.3f events=%.3f behaviours=%.3f pointer=%.3f draw_list=%.3f own_share=%.3f swept_steps=%ld "
+                "awake=%d resting=%d sprites=%zu drawn=%zu",
+                n, collapsed ? "collapsed" : "standing", items, t.total, t.frame, t.p95, ft.physics * k, box2d,
+                ft.sweep * k, ft.events * k, ft.behaviours * k, ft.pointer * k, t.drawList,
+                box2d > 0 ? own / box2d : 0.0, ft.sweptSteps, awake, ft.resting, runner.list.sprites.size(), t.drawn);
     if (video)
-        std::printf(" render=%.3f present=%.3f draw_calls=%.1f vertices=%.0f", render * k, present * k,
-                    double(calls) * k, double(vertices) * k);
+        std::printf(" render=%.3f present=%.3f draw_calls=%.1f vertices=%.0f", t.render, t.present, t.calls, t.vertices);
     if (a.compare) {
         std::ostringstream json;
-        scene.physics().exportWorld(json);
-        bench::RawWorld raw;
-        std::string why;
-        if (!raw.load(json.str(), &why)) {
-            std::fprintf(stderr, "\nexport did not load: %s\n", why.c_str());
-        } else {
-            int steps = int(t.steps);
-            auto t0 = std::chrono::steady_clock::now();
-            for (int s = 0; s < steps; ++s) raw.step(scene.clock().fixedDeltaTime());
-            double rawMs = bench::msSince(t0) * k;
-            // The frame without drawing against Box2D alone.
-            std::printf(" raw_ms=%.3f ratio=%.3f", rawMs, rawMs > 0 ? frameMs * k / rawMs : 0.0);
-        }
+        physics.exportWorld(json);
+        const int steps = int(ft.steps);
+        const float dt = scene.clock().fixedDeltaTime();
+        double on = rawFrame(json.str(), true, steps, a.frames, dt, "raw_ccd_on");
+        double off = rawFrame(json.str(), false, steps, a.frames, dt, "raw_ccd_off");
+        std::printf(" raw_ccd_on=%.3f raw_ccd_off=%.3f ratio_ccd_on=%.3f ratio_ccd_off=%.3f step_ratio=%.3f", on, off,
+                    on > 0 ? t.frame / on : 0.0, off > 0 ? t.frame / off : 0.0, off > 0 ? box2d / off : 0.0);
     }
+    if (a.restFigure) {
+        physics.setRest(false);
+        BENCH_COUNT_ON();
+        Timing awakeT = runner.time(a.frames);
+        BENCH_COUNT_OFF("awake");
+        physics.setRest(a.rest);
+        std::printf(" awake_ms=%.3f rest_ratio=%.3f", awakeT.frame, awakeT.frame > 0 ? t.frame / awakeT.frame : 0.0);
+        if (a.blast) settle(a, box, nullptr);
+    }
+    if (a.blast) blast(box, runner);
     // An explosion in the scene means slow motion and four times the steps a frame.
-    std::printf(" steps_per_frame=%.2f peak_mb=%.1f\n", double(t.steps) * k, double(bench::peakKb()) / 1024.0);
+    std::printf(" steps_per_frame=%.2f peak_mb=%.1f\n", double(ft.steps) * k, double(bench::peakKb()) / 1024.0);
     std::fflush(stdout);
 }
 
@@ -220,8 +337,8 @@ int main(int argc, char** argv) {
     Args a = parse(argc, argv);
     std::unique_ptr<platform::Video> video;
     std::unique_ptr<platform::SdlLibrary> sdl;
+    if (a.window || !a.shots.empty()) sdl = std::make_unique<platform::SdlLibrary>();
     if (a.window) {
-        sdl = std::make_unique<platform::SdlLibrary>();
         std::string why;
         video = platform::Video::open({}, &why);
         if (!video) {
@@ -231,7 +348,6 @@ int main(int argc, char** argv) {
     }
     std::unique_ptr<platform::Video> shots;
     if (!a.shots.empty()) {
-        if (!sdl) sdl = std::make_unique<platform::SdlLibrary>();
         platform::Video::Options o;
         o.offscreen = true;
         std::string why;
