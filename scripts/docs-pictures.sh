@@ -3,7 +3,9 @@
 # (docs/sandbox-NAME.png) and on two phones in landscape, 915x412 and 640x360 CSS pixels at two
 # device pixels each (docs/phone-WxH-pageN.png, the inventory's three pages); docs/play/scenes.txt
 # on the window and on the smaller phone (docs/scenes-NAME.png, docs/phone-WxH-scenes-NAME.png);
-# then the other plays of docs/play/ on the window (docs/weapons-gun.png).
+# then every other play of docs/play/ on the window, each shot under its own name in docs/
+# (docs/play/weapons-gun.txt leaves docs/weapons-gun.png). Each run has a fixed seed and a fresh
+# data folder of its own, so the pictures come out the same every time.
 # Needs the release build: cmake --preset release && cmake --build --preset release.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -29,12 +31,13 @@ for screen in 1280x720:1 640x360:2; do
     for shot in "$out"/*.png; do mv "$shot" "docs/$prefix-$(basename "$shot")"; done
     rm -rf "$out"
 done
-# Pictures of play on the desktop window's screen alone: docs/play/NAME.txt leaves its shots
-# under their own names in docs/.
-for play in weapons-gun; do
+# Pictures of play on the desktop window's screen alone: each play leaves its shots under their
+# own names in docs/.
+for play in docs/play/*.txt; do
+    case "$(basename "$play")" in sandbox.txt | scenes.txt) continue ;; esac
     out=$(mktemp -d)
     build/release/sandbox --headless --seed 3 --scene 1 --size 1280x720 --data-dir "$out" \
-        --script "docs/play/$play.txt" --out "$out"
+        --script "$play" --out "$out"
     for shot in "$out"/*.png; do mv "$shot" "docs/$(basename "$shot")"; done
     rm -rf "$out"
 done
