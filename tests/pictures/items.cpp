@@ -1,14 +1,10 @@
-// Pictures of ropes, the cannon and the creatures for the docs, each a run of frames: frame N
-// of the run "ropes" is ropes-N.png.
+// The ropes' picture for the docs, a run of frames: frame N of the run "ropes" is ropes-N.png.
+// (The docs' other pictures are played from docs/play/ by scripts/docs-pictures.sh.)
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "engine/render.h"
-#include "items/Bat.h"
-#include "items/Duh.h"
-#include "items/creature_flight.h"
 #include "tests/pictures/picture.h"
 #include "tests/support/helpers.h"
 #include "world/names.h"
@@ -85,40 +81,6 @@ TEST(Items, Ropes) {
     game::ropeTieStep(d, *stickOf(low).part(0));
     game::ropeTieStep(d, *stickOf(right).part(4));
     film.roll(s, 180, 6);
-}
-
-// A ragdoll dragged into the cannon, the smoke, and the shot.
-TEST(Items, Cannon) {
-    Scenario s(background(1));
-    Film film("cannon");
-    ASSERT_TRUE(film.ok()) << film.why();
-    s.press("InventoryButton");
-    eng::GameObject* cannon = s.spawn(std::string(names::kCannon), {5, -5});
-    eng::GameObject* ragdoll = landed(s, std::string(names::kStick), -3);
-    s.touchDown(torso(ragdoll).position().xy());
-    s.dragTo(cannon->position().xy() + eng::Vec2{-0.8f, 0.3f}, 60);
-    s.release();
-    s.step(60);
-    film.roll(s, 90, 1);
-}
-
-// The bats and the ghost at night; the ghost passes through a standing ragdoll.
-TEST(Items, Creatures) {
-    Scenario s(background(3));
-    Film film("creatures");
-    ASSERT_TRUE(film.ok()) << film.why();
-    s.press("InventoryButton");
-    landed(s, std::string(names::kStick2), -1.5f);
-    auto fly = [&](std::string_view what, eng::Vec2 at, int side) {
-        eng::GameObject* o = s.spawn(std::string(what), at);
-        if (auto* b = o->get<game::Bat>()) b->side = side;
-        if (auto* g = o->get<game::Duh>()) g->side = side;
-        game::flight::face(*o, side);
-    };
-    fly(names::kBat, {-7, -1.2f}, 1);
-    fly(names::kBat, {5, 0.2f}, -1);
-    fly(names::kGhost, {2.5f, -4.3f}, -1);
-    film.roll(s, 90, 6);
 }
 
 }  // namespace
