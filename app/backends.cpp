@@ -46,7 +46,7 @@ Backends::Backends(const Options& options) : pictures(fontsOf(options)) {
     if (options.settings) {
         // A recording brings its own settings; the player's own stay as they are.
         settings = std::make_unique<eng::MemorySettings>();
-        for (auto& [key, value] : *options.settings) settings->setInt(key, value);
+        for (auto& [key, value] : *options.settings) settings->set(key, value);
     } else if (folder.empty()) {
         warnings.push_back("no data folder; settings last only for this run");
         settings = std::make_unique<eng::MemorySettings>();

@@ -41,7 +41,7 @@ struct Options {
     std::string font, emojiFont;  // empty: the Debian font paths
     // A recording's own settings and deployment values: when set, the run reads none from the
     // data folder and saves no setting it changes.
-    std::optional<std::map<std::string, int>> settings;
+    std::optional<eng::SettingValues> settings;
     std::optional<std::map<std::string, std::string>> deployment;
     std::map<std::string, std::string> stored;  // its saved scenes (file name: bytes)
     // The screen: its size in dp, device pixels per dp, and what its own shape takes.

@@ -258,11 +258,15 @@ std::string parseHeadLine(std::string_view line, int lineNo, ScriptHeader& h) {
         if (!h.stored.emplace(std::string(w[1]), std::string(bytes.begin(), bytes.end())).second)
             return "stored " + shownName(w[1]) + " given twice";
     } else if (cmd == "setting") {
-        int value = 0;
+        int number = 0;
+        SettingList list;
         std::string key;
-        if (w.size() < 3 || !parseWhole(w.back(), value)) return "setting needs a key and a whole number";
+        SettingValue value;
+        if (w.size() >= 3 && parseWhole(w.back(), number)) value = number;
+        else if (w.size() >= 3 && parseSettingList(w.back(), list)) value = std::move(list);
+        else return "setting needs a key and a whole number or a list [a,b]";
         if (!headText(middle(w, 1, 1), key)) return "setting: the key's quotes are not closed or hold an unknown escape";
-        if (!h.settings.emplace(key, value).second) return "setting " + shownName(key) + " given twice";
+        if (!h.settings.emplace(key, std::move(value)).second) return "setting " + shownName(key) + " given twice";
     } else {  // deployment
         if (w.size() < 2) return "deployment needs a key";
         // The key is a word or a quoted text; the value is the rest of the line.

@@ -31,7 +31,8 @@
 //   platform NAME         the platform the game acts as
 //   scene N               the scene the run starts in
 //   ads NAME              the advertising SDK
-//   setting KEY VALUE     a value in the settings store (a whole number)
+//   setting KEY VALUE     a value in the settings store: a whole number or a list [a,b]
+//                         (engine/settings.h)
 //   deployment KEY VALUE  a deployment value (the rest of the line, may be empty)
 //   stored NAME BASE64    a file of saved scenes the run starts with (engine/storage.h)
 //
@@ -49,6 +50,7 @@
 #include "engine/input.h"
 #include "engine/math.h"
 #include "engine/screen.h"
+#include "engine/settings.h"
 
 namespace eng {
 
@@ -81,7 +83,7 @@ struct ScriptHeader {
     std::optional<int> scene;
     std::string platform, ads;  // as written; empty when not given
     int sceneLine = 0, platformLine = 0, adsLine = 0;
-    std::map<std::string, int> settings;
+    SettingValues settings;
     std::map<std::string, std::string> deployment;
     std::map<std::string, std::string> stored;  // file name: bytes
 };

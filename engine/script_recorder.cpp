@@ -4,6 +4,7 @@
 
 #include "engine/base64.h"
 #include "engine/script.h"
+#include "engine/settings.h"
 
 namespace eng {
 
@@ -42,7 +43,11 @@ void ScriptRecorder::header(const ScriptHeader& h) {
     if (!h.ads.empty()) line("ads " + oneLine(h.ads));
     // Keys and values come from files and the command line: whatever they hold, they are
     // written so that they read back the same.
-    for (auto& [key, value] : h.settings) line("setting " + scriptHeadText(key) + " " + std::to_string(value));
+    for (auto& [key, value] : h.settings) {
+        const int* number = std::get_if<int>(&value);
+        line("setting " + scriptHeadText(key) + " " +
+             (number ? std::to_string(*number) : settingListText(std::get<SettingList>(value))));
+    }
     for (auto& [key, value] : h.deployment)
         line("deployment " + scriptHeadText(key, true) + (value.empty() ? "" : " " + scriptHeadText(value)));
     for (auto& [name, bytes] : h.stored)

@@ -1,56 +1,49 @@
 #include "engine/settings.h"
 
-#include <charconv>
-#include <sstream>
-
 #include "engine/file_io.h"
 
 namespace eng {
-
-int MemorySettings::getInt(const std::string& key, int defaultValue) const {
-    auto it = values_.find(key);
-    return it == values_.end() ? defaultValue : it->second;
-}
-
-bool MemorySettings::has(const std::string& key) const { return values_.count(key) != 0; }
-
-void MemorySettings::setInt(const std::string& key, int value) { values_[key] = value; }
 
 namespace {
 
 constexpr const char* kFileName = "settings.txt";
 constexpr size_t kMaxFileBytes = 1 << 20;  // far above any real settings file
 
-// Keys are written as plain text before '='; anything that would break a line is refused.
-bool validKey(const std::string& key) {
-    if (key.empty()) return false;
-    for (char c : key)
-        if (c == '=' || c == '\n' || c == '\r' || c == '\0') return false;
-    return true;
-}
-
-bool parseInt(std::string_view s, int& out) {
-    if (s.empty()) return false;
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+// What a list keeps: no empty items (the empty list is "[]"), none past the limits.
+SettingList trimmed(SettingList list) {
+    SettingList out;
+    for (std::string& item : list) {
+        if (item.empty()) continue;
+        if (out.size() == kMaxSettingListItems) break;
+        if (item.size() > kMaxSettingItemBytes) item.resize(kMaxSettingItemBytes);
+        out.push_back(std::move(item));
+    }
+    return out;
 }
 
 }  // namespace
 
-std::map<std::string, int> parseSettings(std::string_view text) {
-    std::map<std::string, int> values;
-    std::istringstream in{std::string(text)};
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        auto eq = line.find('=');
-        if (eq == std::string::npos) continue;  // damaged line: as if absent
-        std::string key = line.substr(0, eq);
-        int value = 0;
-        if (!validKey(key) || !parseInt(std::string_view(line).substr(eq + 1), value)) continue;
-        values[key] = value;
-    }
-    return values;
+int MemorySettings::getInt(const std::string& key, int defaultValue) const {
+    auto it = values_.find(key);
+    const int* v = it == values_.end() ? nullptr : std::get_if<int>(&it->second);
+    return v ? *v : defaultValue;
+}
+
+SettingList MemorySettings::getList(const std::string& key) const {
+    auto it = values_.find(key);
+    const SettingList* v = it == values_.end() ? nullptr : std::get_if<SettingList>(&it->second);
+    return v ? *v : SettingList{};
+}
+
+bool MemorySettings::has(const std::string& key) const { return values_.count(key) != 0; }
+
+void MemorySettings::setInt(const std::string& key, int value) { store(key, value); }
+
+void MemorySettings::setList(const std::string& key, SettingList list) { store(key, trimmed(std::move(list))); }
+
+bool MemorySettings::store(const std::string& key, SettingValue value) {
+    values_[key] = std::move(value);
+    return true;
 }
 
 FileSettings::FileSettings(std::filesystem::path folder) : folder_(std::move(folder)), file_(folder_ / kFileName) {
@@ -66,14 +59,14 @@ FileSettings::FileSettings(std::filesystem::path folder) : folder_(std::move(fol
     values_ = parseSettings(text);
 }
 
-void FileSettings::setInt(const std::string& key, int value) {
-    if (!validKey(key)) return;
-    values_[key] = value;
-    std::ostringstream text;
-    for (auto& [k, v] : values_) text << k << '=' << v << '\n';
+bool FileSettings::store(const std::string& key, SettingValue value) {
+    if (!validSettingKey(key)) return false;
+    values_[key] = std::move(value);
     // Each write has a temporary file of its own, so copies of the game sharing the folder
     // never write into each other's; the last rename wins, and every rename is a whole file.
-    writeFailed_ = keepOff_ || !writeFileAtomically(file_, text.str());
+    writeFailed_ = keepOff_ || !writeFileAtomically(file_, settingsText(values_));
+    if (!writeFailed_) written();
+    return true;
 }
 
 }  // namespace eng

@@ -7,8 +7,6 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto values = eng::parseSettings(std::string_view(reinterpret_cast<const char*>(data), size));
-    std::string again;
-    for (auto& [k, v] : values) again += k + "=" + std::to_string(v) + "\n";
-    if (eng::parseSettings(again) != values) std::abort();
+    if (eng::parseSettings(eng::settingsText(values)) != values) std::abort();
     return 0;
 }

@@ -6,9 +6,6 @@ namespace platform {
 
 BrowserSettings::BrowserSettings(std::filesystem::path folder) : FileSettings(std::move(folder)) {}
 
-void BrowserSettings::setInt(const std::string& key, int value) {
-    FileSettings::setInt(key, value);
-    if (!lastWriteFailed()) persistToIndexedDb(file());
-}
+void BrowserSettings::written() { persistToIndexedDb(file()); }
 
 }  // namespace platform

@@ -13,7 +13,9 @@ namespace platform {
 class BrowserSettings : public eng::FileSettings {
 public:
     explicit BrowserSettings(std::filesystem::path folder);
-    void setInt(const std::string& key, int value) override;
+
+protected:
+    void written() override;
 };
 
 }  // namespace platform

@@ -165,6 +165,7 @@ TEST(ScriptParse, TheHeadSaysWhereTheRunStarts) {
         "ads demo\n"
         "setting bg 3\n"
         "setting high score -2\n"
+        "setting favourites [puska5,Stick%20two]\n"
         "deployment store.ios https://example.org/app?id=1 &x\n"
         "deployment promo.text1\n"
         "step 1\n");
@@ -176,11 +177,12 @@ TEST(ScriptParse, TheHeadSaysWhereTheRunStarts) {
     EXPECT_EQ(h.platformLine, 3);
     EXPECT_EQ(h.scene, 1);
     EXPECT_EQ(h.ads, "demo");
-    EXPECT_EQ(h.settings, (std::map<std::string, int>{{"bg", 3}, {"high score", -2}}));
+    EXPECT_EQ(h.settings, (eng::SettingValues{{"bg", 3}, {"high score", -2},
+                                              {"favourites", eng::SettingList{"puska5", "Stick two"}}}));
     EXPECT_EQ(h.deployment, (std::map<std::string, std::string>{{"store.ios", "https://example.org/app?id=1 &x"},
                                                                  {"promo.text1", ""}}));
     ASSERT_EQ(p.commands.size(), 1u);  // the head is no command
-    EXPECT_EQ(p.commands[0].line, 10);
+    EXPECT_EQ(p.commands[0].line, 11);
 }
 
 TEST(ScriptParse, BadHeadLineIsReportedWithItsNumber) {
@@ -194,6 +196,9 @@ TEST(ScriptParse, BadHeadLineIsReportedWithItsNumber) {
         {"ads", "one name"},            {"ads demo none", "one name"},
         {"setting bg", "key and a whole number"},
         {"setting bg two", "key and a whole number"},
+        {"setting favourites [a,,b]", "a whole number or a list"},
+        {"setting favourites [a b]", "a whole number or a list"},
+        {"setting favourites [%4]", "a whole number or a list"},
         {"deployment", "needs a key"},
         {"platform android", "platform given twice"},
         {"setting \"bg 3", "quotes are not closed"},
@@ -251,8 +256,11 @@ TEST(ScriptParse, DownloadAnswersKeepTheirBytes) {
 // Whatever a key or value of the head holds (blanks at its ends, tabs, line breaks, quotes, a
 // percent sign), the recorder writes it so that the head reads back the same.
 TEST(ScriptParse, TheRecordersHeadReadsBackTheSame) {
-    const std::map<std::string, int> settings = {
-        {"bg", 1}, {" bg", 2}, {"bg ", 3}, {"a\tb", 4}, {"high score", 5}, {"\"q\"", 6}, {"%41", 7}, {"a\\x41", 8}};
+    const eng::SettingValues settings = {
+        {"bg", 1}, {" bg", 2}, {"bg ", 3}, {"a\tb", 4}, {"high score", 5}, {"\"q\"", 6}, {"%41", 7}, {"a\\x41", 8},
+        {"favourites", eng::SettingList{"puska5", "two words", "a,b", "[x]", "100%", "tab\there", "\xc3\xa9"}},
+        {"nothing starred", eng::SettingList{}},
+        {"odd [list] key", eng::SettingList{"x"}}};
     const std::map<std::string, std::string> deployment = {
         {"store.ios", "https://example.org/app?id=1 &x"},
         {"promo.text1", " leading"},
@@ -271,13 +279,14 @@ TEST(ScriptParse, TheRecordersHeadReadsBackTheSame) {
     head.settings = settings;
     head.deployment = deployment;
     rec.header(head);
-    for (char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c != 127)) << "the file stays plain text";
+    for (unsigned char c : text) EXPECT_TRUE(c == '\n' || (c >= ' ' && c != 127)) << "the file stays plain text";
     auto p = eng::parseScript(text + "step 1\n");
     ASSERT_TRUE(p.ok()) << p.errorLine << ": " << p.error << "\n" << text;
     EXPECT_EQ(p.header.settings, settings);
     EXPECT_EQ(p.header.deployment, deployment);
     // Plain keys and values are written as they always were, so older recordings read the same.
     EXPECT_NE(text.find("\nsetting bg 1\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nsetting nothing starred []\n"), std::string::npos) << text;
     EXPECT_NE(text.find("\ndeployment store.ios https://example.org/app?id=1 &x\n"), std::string::npos) << text;
 }
 

@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -208,3 +210,74 @@ TEST(MemorySettings, DefaultUntilSet) {
 }
 
 }  // namespace
+
+// A file from before lists existed: its two numbers read the same, and stay written as they
+// were when a list is stored beside them, so that file is still the one an older game reads.
+TEST_F(SettingsFile, AnOldFileKeepsItsNumbersWhenAListJoinsThem) {
+    write(dir / "settings.txt", "bg=3\nmode=1\n");
+    {
+        eng::FileSettings s(dir);
+        EXPECT_EQ(s.getInt("bg", 1), 3);
+        EXPECT_EQ(s.getInt("mode", 0), 1);
+        EXPECT_TRUE(s.getList("favourites").empty());
+        s.setList("favourites", {"puska5", "Stick"});
+        EXPECT_FALSE(s.lastWriteFailed());
+    }
+    EXPECT_EQ(read(dir / "settings.txt"), "bg=3\nfavourites=[puska5,Stick]\nmode=1\n");
+    // What an older game made of it: its own two lines, the list skipped as a damaged line.
+    std::map<std::string, int> older;
+    for (auto& [k, v] : eng::parseSettings("bg=3\nfavourites=[puska5,Stick]\nmode=1\n"))
+        if (const int* n = std::get_if<int>(&v)) older[k] = *n;
+    EXPECT_EQ(older, (std::map<std::string, int>{{"bg", 3}, {"mode", 1}}));
+    eng::FileSettings again(dir);
+    EXPECT_EQ(again.getList("favourites"), (eng::SettingList{"puska5", "Stick"}));
+    EXPECT_EQ(again.getInt("bg", 1), 3);
+}
+
+// Whatever an item holds, it comes back the same through the file; a number and a list under
+// one key never read as each other; a list longer than a short one is cut, never refused.
+TEST_F(SettingsFile, ListsSurviveARestartWhateverTheyHold) {
+    const eng::SettingList odd = {"two words", "a,b", "[x]", "100%", "tab\there", "line\nbreak", "\xc3\xa9t\xc3\xa9", "="};
+    {
+        eng::FileSettings s(dir);
+        s.setList("odd", odd);
+        s.setList("none", {});
+        s.setList("gaps", {"", "a", ""});
+        s.setInt("number", 4);
+        eng::SettingList many;
+        for (int i = 0; i < 100; ++i) many.push_back("thing" + std::to_string(i));
+        s.setList("many", many);
+        s.setList("long", {std::string(500, 'x')});
+    }
+    std::string text = read(dir / "settings.txt");
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 6) << "one line a value:\n" << text;
+    eng::FileSettings again(dir);
+    EXPECT_EQ(again.getList("odd"), odd);
+    EXPECT_TRUE(again.has("none"));
+    EXPECT_TRUE(again.getList("none").empty());
+    EXPECT_EQ(again.getList("gaps"), eng::SettingList{"a"});
+    EXPECT_EQ(again.getList("many").size(), eng::kMaxSettingListItems);
+    EXPECT_EQ(again.getList("many").back(), "thing" + std::to_string(eng::kMaxSettingListItems - 1));
+    EXPECT_EQ(again.getList("long"), eng::SettingList{std::string(eng::kMaxSettingItemBytes, 'x')});
+    EXPECT_EQ(again.getInt("odd", -1), -1);
+    EXPECT_TRUE(again.getList("number").empty());
+    EXPECT_EQ(again.getInt("number", 0), 4);
+}
+
+TEST_F(SettingsFile, DamagedListLinesReadAsAbsent) {
+    const char* lines[] = {
+        "l=[",         "l=]",         "l=[a",        "l=a,b]",  "l=[a,,b]", "l=[,]",
+        "l=[a b]",     "l=[%4]",      "l=[%ZZ]",     "l=[a]x",  "l=[[a]]",  "l=[a\x01]",
+    };
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        write(dir / "settings.txt", std::string("bg=2\n") + line + "\n");
+        eng::FileSettings s(dir);
+        EXPECT_FALSE(s.has("l"));
+        EXPECT_EQ(s.getInt("bg", 1), 2);
+    }
+    std::string tooMany = "l=[";
+    for (size_t i = 0; i <= eng::kMaxSettingListItems; ++i) tooMany += (i ? ",x" : "x");
+    write(dir / "settings.txt", tooMany + "]\n");
+    EXPECT_FALSE(eng::FileSettings(dir).has("l"));
+}

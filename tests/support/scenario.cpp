@@ -35,7 +35,7 @@ Scenario::Scenario(ScenarioOptions options) : options_(std::move(options)) {
     } else {
         settings_ = std::make_unique<eng::MemorySettings>();
     }
-    for (const auto& [key, value] : options_.settings) settings_->setInt(key, value);
+    for (const auto& [key, value] : options_.settings) settings_->set(key, value);
 
     services_.platform = &platform_;
     services_.settings = settings_.get();

@@ -23,7 +23,7 @@ namespace game { class display; class admob; }
 struct ScenarioOptions {
     eng::PlatformId platform = eng::PlatformId::Android;
     // Stored before the scene starts (e.g. {"bg", 3}).
-    std::map<std::string, int> settings;
+    eng::SettingValues settings;
     uint64_t seed = 1;
     // A real settings file in a fresh temporary folder instead of memory.
     bool fileSettings = false;
