@@ -5,9 +5,11 @@
 #include "app/run.h"
 #include "app/say.h"
 #include "app/scene_files.h"
-#include "world/notice.h"
+#include "content/keys.h"
 #include "content/world_rules.h"
+#include "engine/scene.h"
 #include "engine/ui.h"
+#include "world/notice.h"
 
 namespace app {
 
@@ -87,6 +89,44 @@ void WindowFrame::dropped(const char* path) {
     openSceneFile(game_, path);
 }
 
+namespace {
+
+// The name of a key the game hears by name (content/keys.h), or empty.
+std::string sdlKeyName(SDL_Keycode key, SDL_Keymod mod) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return "Enter";
+    case SDLK_BACKSPACE: return "Backspace";
+    case SDLK_ESCAPE: return "Escape";
+    case SDLK_TAB: return mod & KMOD_SHIFT ? "BackTab" : "Tab";
+    case SDLK_UP: return "Up";
+    case SDLK_DOWN: return "Down";
+    case SDLK_LEFT: return "Left";
+    case SDLK_RIGHT: return "Right";
+    case SDLK_SLASH:
+    case SDLK_KP_DIVIDE: return "Slash";
+    default: return {};
+    }
+}
+
+}  // namespace
+
+bool WindowFrame::gameKey(const std::string& name) {
+    if (name.empty() || !content::pressKey(game_.scene(), name).taken) return false;
+    // Recorded once it has done something: a key that did nothing changes nothing to replay.
+    // The key did its work already; the recording only has to say it came.
+    if (rec_.script()) rec_.script()->key(name);
+    return true;
+}
+
+void WindowFrame::typed(const std::string& text) {
+    // The / that gave the search field the keyboard is no text for it.
+    bool slash = swallowSlash_ && text == "/";
+    swallowSlash_ = false;
+    if (slash || replay_ || !game_.scene().focusedField()) return;
+    if (game_.scene().type(text) && rec_.script()) rec_.script()->type(text);
+}
+
 bool WindowFrame::handleKey(SDL_Keycode key) {
     bool desktop = host_ == Host::Desktop;
     if (key == SDLK_F11 && desktop) video_.toggleFullscreen();
@@ -96,13 +136,25 @@ bool WindowFrame::handleKey(SDL_Keycode key) {
         if (key == SDLK_ESCAPE && desktop) running_ = false;
         return true;
     }
-    // Ctrl+Z undoes the player's last act, Ctrl+Y (or Ctrl+Shift+Z) does it again.
     SDL_Keymod mod = SDL_GetModState();
+    // While a field has the keyboard, keys type: only its own (Enter, Backspace, Escape) act,
+    // and R, Space and the rest are letters and spaces in it.
+    if (game_.scene().focusedField()) {
+        std::string name = sdlKeyName(key, mod);
+        if (name == "Enter" || name == "Backspace" || name == "Escape") gameKey(name);
+        return true;
+    }
+    // Ctrl+Z undoes the player's last act, Ctrl+Y (or Ctrl+Shift+Z) does it again.
     if ((mod & KMOD_CTRL) && (key == SDLK_z || key == SDLK_y)) {
         std::string name = key == SDLK_y || (mod & KMOD_SHIFT) ? "redo" : "undo";
         if (rec_.script()) rec_.script()->key(name);
         content::scriptKey(game_.scene(), name);
         return false;
+    }
+    // The menu's Tab, arrows and Enter, the / that opens the search, Esc that closes a sheet.
+    if (std::string name = sdlKeyName(key, mod); gameKey(name)) {
+        swallowSlash_ = name == "Slash";
+        return true;
     }
     // Space pauses and resumes, the right arrow steps a paused world: the same as the
     // toolbar's buttons, pressed for the player.
@@ -146,7 +198,10 @@ bool WindowFrame::run() {
             dropped(path.get());
             continue;
         }
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && handleKey(e.key.keysym.sym)) continue;
+        // Keys held down repeat into a field (Backspace held takes back a word), nowhere else.
+        bool repeat = e.type == SDL_KEYDOWN && e.key.repeat;
+        if (e.type == SDL_KEYDOWN && (!repeat || game_.scene().focusedField()) && handleKey(e.key.keysym.sym)) continue;
+        if (e.type == SDL_TEXTINPUT) typed(e.text.text);
         if (!replay_) events_.handle(e, game_.input(), view);
     }
     if (!running_) return false;

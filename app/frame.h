@@ -67,6 +67,10 @@ public:
 private:
     bool handleKey(SDL_Keycode key);  // true: the event goes no further
     void dropped(const char* path);
+    // A key the game hears by name, recorded when it did something; false when it did not.
+    bool gameKey(const std::string& name);
+    // Text the keyboard typed (SDL's text input), into the field that has the keyboard.
+    void typed(const std::string& text);
     void showTitle();
     bool replayEnded();
     // Ends the run with exit code 1: the recording stopped, then why said (if anything).
@@ -85,6 +89,7 @@ private:
     eng::DrawList list_;
     std::unique_ptr<eng::ScriptPlayer> replay_;
     bool replayPaused_ = false, replayStep_ = false;
+    bool swallowSlash_ = false;  // the / key just opened the search: its text is not typed
     std::string title_;
     bool running_ = true;
     int frame_ = 0;

@@ -9,6 +9,7 @@
 #include "app/recorder.h"
 #include "app/run.h"
 #include "app/say.h"
+#include "content/keys.h"
 #include "content/world_rules.h"
 #include "engine/file_io.h"
 #include "engine/game_object.h"

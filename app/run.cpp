@@ -8,6 +8,7 @@
 #include "app/frame.h"
 #include "app/recorder.h"
 #include "app/say.h"
+#include "content/keys.h"
 #include "content/world_rules.h"
 #include "engine/file_io.h"
 #include "engine/script.h"

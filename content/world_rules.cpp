@@ -8,7 +8,6 @@
 #include "engine/text.h"
 #include "tools/spawn_place.h"
 #include "world/display.h"
-#include "world/sceneKeeper.h"
 #include "world/worldBounds.h"
 
 namespace content {
@@ -52,13 +51,6 @@ std::string scriptSpawn(eng::Scene& scene, const std::string& templateName, eng:
     game::SpawnOutcome out = game::spawnLikeSlot(scene, *t, eng::Vec3(at, kSpawnDepth), sound("swish"));
     return out.copy ? std::string() : "cannot spawn " + eng::shownName(templateName) + " at " + std::to_string(at.x) + " " +
                                           std::to_string(at.y) + ": " + out.refused;
-}
-
-std::string scriptKey(eng::Scene& scene, const std::string& key) {
-    if (key != "undo" && key != "redo") return "unknown key " + key + " (undo, redo)";
-    // Outside the sandbox, or with nothing to undo, the key does nothing, as on a keyboard.
-    if (game::sceneKeeper* keeper = game::sceneKeeper::of(scene)) key == "undo" ? keeper->undo() : keeper->redo();
-    return {};
 }
 
 }  // namespace content

@@ -19,8 +19,4 @@ void addWorldRules(eng::GameObject& cameraObject);
 // swish, the limits); elsewhere the template at the point. Empty, or why nothing was spawned.
 std::string scriptSpawn(eng::Scene& scene, const std::string& templateName, eng::Vec2 at);
 
-// The keys the game handles itself, for the window and a script's `key`: "undo" and "redo"
-// (Ctrl+Z, Ctrl+Y) in the sandbox. Empty, or why the key is not one.
-std::string scriptKey(eng::Scene& scene, const std::string& key);
-
 }  // namespace content

@@ -23,6 +23,7 @@
 #include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
+#include "engine/keys.h"
 #include "engine/random.h"
 #include "engine/render.h"
 #include "engine/routine.h"
@@ -36,6 +37,8 @@ class Camera;
 class Canvas;
 class UIRect;
 class Behaviour;
+class Button;
+class TextField;
 
 // Where a frame's time went, summed over the frames since the last reset (milliseconds of
 // wall-clock time). For the benchmarks; the game never reads it.
@@ -130,6 +133,18 @@ public:
     // if any; with no finger on the world, under the first finger.
     GameObject* pointerTarget() const;
 
+    // The keyboard (engine/keyboard.cpp). One text field at a time has it; typed text goes
+    // there. Keys go to that field, else, where the canvas asks for it, move the focus between
+    // buttons (Tab, the arrows) and press the focused one (Enter). A finger that goes down
+    // takes the focus from the buttons: the ring is for those who play by keyboard.
+    void focusField(TextField* field);  // null: no field has it
+    TextField* focusedField() const;    // null when none, or it has gone or is hidden
+    // False (nothing typed) when no field has the keyboard.
+    bool type(std::string_view utf8);
+    // True when the key did something here.
+    bool key(Key k);
+    Button* focusedButton() const;
+
 private:
     friend class GameObject;
     friend class Component;
@@ -155,6 +170,8 @@ private:
     std::string loadNote_;
     std::vector<std::function<void()>> afterFrame_;
     FrameTimes times_;
+    Ref<TextField> field_;
+    Ref<Button> focused_;
 };
 
 }  // namespace eng

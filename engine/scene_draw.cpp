@@ -30,7 +30,23 @@ struct UiWalk {
     DrawList& out;
     const Screen& screen;
     Vec2 size;  // the screen in pixels
+    const GameObject* focused;  // the button with the keyboard's focus: a ring around it
 };
+
+constexpr float kRingDp = 3;
+constexpr Color kRing{1, 0.84f, 0.2f, 1};
+
+// Four bars around the rect, just outside it.
+void ring(DrawList& out, Rect r, float t) {
+    const Rect bars[] = {{r.x - t, r.y - t, r.w + 2 * t, t}, {r.x - t, r.y + r.h, r.w + 2 * t, t},
+                         {r.x - t, r.y, t, r.h}, {r.x + r.w, r.y, t, r.h}};
+    for (const Rect& b : bars) {
+        UIDraw d;
+        d.rect = b;
+        d.color = kRing;
+        out.ui.push_back(std::move(d));
+    }
+}
 
 // The canvas is walked from the top, each element laid out in its parent's rect as the walk
 // passes it (`parent`, in canvas units; `scrolled` when it is a scroll view's content), so no
@@ -93,6 +109,7 @@ void drawUi(const GameObject& o, UiWalk& w, bool clipped, Rect clip, bool mx, bo
         }
         drawUi(child, w, clipped, clip, mx, my, mine, sf, textScale, offset);
     }
+    if (&o == w.focused && r && r->isLive()) ring(w.out, UIRect::toScreen(mine, sf, w.size), w.screen.toPixels(kRingDp));
 }
 }  // namespace
 
@@ -262,7 +279,8 @@ void Scene::drawLines(DrawList& out) const {
 
 // The UI on top, canvas by canvas in hierarchy order.
 void Scene::drawCanvases(DrawList& out) const {
-    UiWalk w{out, screen(), screenSize()};
+    const Button* focus = focusedButton();
+    UiWalk w{out, screen(), screenSize(), focus ? &focus->gameObject() : nullptr};
     for (const Canvas* cv : impl_->canvases)
         if (cv->alive() && cv->isLive()) drawUi(cv->gameObject(), w, false, {}, false, false, {}, 1, 1, 0);
 }

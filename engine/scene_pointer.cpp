@@ -248,6 +248,7 @@ void Scene::Impl::pointer() {
     for (int i = 0; i < in.touchCount(); ++i) {
         const Touch& t = in.touch(i);
         if (t.phase != TouchPhase::Began) continue;
+        scene.focused_.reset();
         UiHit hit = uiHit(canvases, t.position);
         if (!hit.target && !hit.scroll) continue;
         in.setOnUi(t.fingerId);

@@ -177,6 +177,14 @@ std::string parseLine(std::string_view line, ScriptCommand& c) {
         }
         return {};
     }
+    if (cmd == "type") {
+        c.kind = K::Type;
+        // The rest of the line, or a quoted text where blanks at its ends count.
+        std::string_view rest = w.size() < 2 ? std::string_view() : trimmed(line.substr(size_t(w[1].data() - line.data())));
+        if (!headText(rest, c.name)) return "type: the text's quotes are not closed or hold an unknown escape";
+        if (c.name.empty()) return "type needs the text to type";
+        return {};
+    }
     if (cmd == "key") {
         c.kind = K::Key;
         if (w.size() != 2) return "key needs the name of a key";

@@ -12,8 +12,11 @@
 //   spawn TEMPLATE X Y    spawns a template at a world point (depth 0), or as the game's
 //                         spawner says (see ScriptRunner::setSpawner)
 //   load N                loads scene N at the end of the next frame (the back key's way)
-//   key NAME              a key the game handles itself (undo, redo), as the game's key
-//                         handler says (see ScriptRunner::setKeys)
+//   key NAME              a key, as the game's key handler says (see ScriptRunner::setKeys):
+//                         the UI's own (engine/keys.h: Enter, Backspace, Escape, Tab, ...) and
+//                         the game's (undo, redo, ...)
+//   type TEXT             text typed into the field that has the keyboard (the rest of the
+//                         line, or a quoted text as in the head)
 //   download N URL ok|failed ...  the answer to a download (engine/script_downloads.h)
 //   dump FILE             writes the scene as JSON (see engine/dump.h)
 //   screenshot FILE       asks the backend for a PNG of the current frame and writes it
@@ -58,7 +61,7 @@ class Game;
 class Scene;
 
 struct ScriptCommand {
-    enum class Kind { Touch, Wheel, RightClick, Press, Step, Spawn, Load, Key, Download, Dump, Screenshot, Screen };
+    enum class Kind { Touch, Wheel, RightClick, Press, Step, Spawn, Load, Key, Type, Download, Dump, Screenshot, Screen };
     Kind kind = Kind::Step;
     int line = 0;
     TouchPhase phase = TouchPhase::Began;

@@ -105,6 +105,8 @@ void ScriptRecorder::load(int scene) { line("load " + std::to_string(scene)); }
 
 void ScriptRecorder::key(const std::string& name) { line("key " + name); }
 
+void ScriptRecorder::type(const std::string& text) { line("type " + scriptHeadText(text)); }
+
 void ScriptRecorder::download(int number, const std::string& url, bool ok, const std::string& bodyOrReason) {
     std::string rest = oneLine(bodyOrReason);
     line("download " + std::to_string(number) + " " + scriptWord(url) + (ok ? " ok" : " failed") + (rest.empty() ? "" : " " + rest));

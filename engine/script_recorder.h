@@ -34,6 +34,7 @@ public:
     void spawn(const std::string& templateName, Vec2 at);
     void load(int scene);
     void key(const std::string& name);
+    void type(const std::string& text);
     // The answer to the N-th download of the recording (see engine/script_downloads.h): the
     // body in base64, or the reason it failed.
     void download(int number, const std::string& url, bool ok, const std::string& bodyOrReason);

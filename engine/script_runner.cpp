@@ -146,6 +146,10 @@ bool ScriptRunner::runCommand(const ScriptCommand& c, std::string* error) {
         if (recorder_) recorder_->key(c.name);
         break;
     }
+    case K::Type:
+        if (!scene.type(c.name)) return fail("type: no text field has the keyboard (press one first)");
+        if (recorder_) recorder_->type(c.name);
+        break;
     case K::Download: {
         if (!downloads_) return fail("downloads are answered only in a replay");
         std::string why = downloads_->check(c);

@@ -10,9 +10,11 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "engine/component.h"
 #include "engine/math.h"
+#include "engine/object.h"
 #include "engine/render.h"
 #include "engine/screen.h"
 
@@ -29,6 +31,9 @@ public:
     // View pixels per canvas unit on this screen.
     float scaleFactor(const Screen& screen) const { return dpUnits ? screen.pixelsPerDp : scaleFactor(screen.size); }
     float scaleFactor(Vec2 screenSize) const;  // from the reference resolution
+    // Tab, the arrows and Enter move between the buttons and press them (Scene::key): a menu
+    // wants that; a scene whose arrows mean something else leaves it off.
+    bool keyboardFocus = false;
 };
 
 class UIRect : public Component {
@@ -51,6 +56,9 @@ public:
     bool raycastTarget = true;
     // Children are clipped to this rect (scroll views).
     bool clipChildren = false;
+    // While it is active, Tab and the arrows keep to the buttons inside it (a sheet over a
+    // menu); the last active one in the hierarchy wins.
+    bool modal = false;
 };
 
 class Image : public Component {
@@ -68,9 +76,9 @@ public:
     int align = 0;        // -1 left, 0 centre, 1 right
 };
 
-// Pressed when a touch that began on the button ends on it (or by a script's press). Where it
-// has a long press, a finger held still on it for Input::kLongPressSeconds does that instead,
-// there and then, and its lifting presses nothing.
+// Pressed when a touch that began on the button ends on it (or by a script's press, or Enter
+// while it has the keyboard's focus). Where it has a long press, a finger held still on it for
+// Input::kLongPressSeconds does that instead, there and then, and its lifting presses nothing.
 class Button : public Component {
 public:
     std::function<void()> onClick;
@@ -80,6 +88,36 @@ public:
         if (interactable && onClick) onClick();
     }
 };
+
+// A line the player types into. A press on its button gives it the keyboard
+// (Scene::focusField); what is typed then goes into `text` (Scene::type), Backspace takes back
+// a character, Enter leaves it as it is and Escape clears it; either way the field lets the
+// keyboard go. Only printable text is taken, whole characters, up to maxBytes.
+//
+// The field shows itself through `label`: the text with a caret while it has the keyboard,
+// `placeholder` in placeholderColor when it is empty and has not.
+class TextField : public Component {
+public:
+    std::string text;
+    std::string placeholder;
+    size_t maxBytes = 40;
+    Ref<Text> label;
+    Color textColor = Color::white(), placeholderColor{1, 1, 1, 0.55f};
+    std::function<void()> onChange;  // the text changed
+    std::function<void()> onSubmit;  // Enter
+
+    bool hasKeyboard() const;
+    // Shows the text as it is now; done by the scene on every change.
+    void refresh();
+    // Replaces the whole text (a page's own input box, a clear button), as typing would.
+    void setText(std::string value);
+};
+
+// Takes `utf8` as a field takes typed text: printable characters only, whole characters, at
+// most maxBytes in all. Malformed bytes are dropped.
+std::string printableText(std::string_view utf8, size_t maxBytes);
+// The text without its last character (UTF-8).
+std::string withoutLastCharacter(std::string_view utf8);
 
 // Scrolls its first child vertically by dragging and by the mouse wheel over it. Let go of in
 // a quick drag, it flings: it goes on moving and slows down, as a phone's list does.

@@ -90,6 +90,13 @@ TEST(ScriptParse, BadLineIsReportedWithItsNumber) {
         {"press", "button name"},
         {"rightclick 1", "rightclick needs X and Y"},
         {"rightclick 1 x", "rightclick needs X and Y"},
+        {"type", "text to type"},
+        {"type   ", "text to type"},
+        {"type \"\"", "text to type"},
+        {"type \"rifle", "quotes are not closed"},
+        {"type \"a\\q\"", "unknown escape"},
+        {"key", "name of a key"},
+        {"key Enter now", "name of a key"},
         {"spawn noz1 1", "template name, X and Y"},
         {"spawn noz1 x 1", "numbers"},
         {"dump", "file name"},
@@ -306,6 +313,32 @@ TEST(ScriptParse, EmptyScriptIsValid) {
         EXPECT_TRUE(p.ok()) << text;
         EXPECT_TRUE(p.commands.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What a player types comes back as it was typed: words with spaces between them as they are,
+// a text with blanks at its ends or odd characters quoted; keys by their names.
+TEST(ScriptParse, TypedTextAndKeysReadBackTheSame) {
+    const std::string typed[] = {"rifle", "hunting rifle", " leading", "trailing ", "\"quoted\"", "tab\there",
+                                 "caf\xc3\xa9", "#not a comment", "  "};
+    std::string text;
+    eng::ScriptRecorder rec([&](const std::string& lines) { text += lines; }, 1.0f / 60);
+    for (const std::string& t : typed) rec.type(t);
+    rec.key("Enter");
+    rec.key("Backspace");
+    auto p = eng::parseScript(text);
+    ASSERT_TRUE(p.ok()) << p.errorLine << ": " << p.error << "\n" << text;
+    ASSERT_EQ(p.commands.size(), std::size(typed) + 2);
+    for (size_t i = 0; i < std::size(typed); ++i) {
+        EXPECT_EQ(p.commands[i].kind, K::Type);
+        EXPECT_EQ(p.commands[i].name, typed[i]);
+    }
+    EXPECT_EQ(p.commands[std::size(typed)].kind, K::Key);
+    EXPECT_EQ(p.commands[std::size(typed)].name, "Enter");
+    EXPECT_NE(text.find("\ntype hunting rifle\n"), std::string::npos) << "plain text is written plain:\n" << text;
 }
 
 }  // namespace

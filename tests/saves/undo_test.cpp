@@ -3,6 +3,7 @@
 // and the keys of a script.
 #include <gtest/gtest.h>
 
+#include "content/keys.h"
 #include "content/world_rules.h"
 #include "engine/script.h"
 #include "engine/ui.h"
@@ -222,8 +223,8 @@ TEST(Undo, AScriptsKeysUndoAndRedo) {
     EXPECT_EQ(game::savedThings(a.s.disp()).size(), 1u);
     ASSERT_TRUE(runner.run(eng::parseScript("key redo\nstep 1\n").commands, &why)) << why;
     EXPECT_EQ(game::savedThings(a.s.disp()).size(), 2u);
-    EXPECT_FALSE(runner.run(eng::parseScript("key escape\n").commands, &why));
-    EXPECT_NE(why.find("unknown key escape"), std::string::npos) << why;
+    EXPECT_FALSE(runner.run(eng::parseScript("key jump\n").commands, &why));
+    EXPECT_NE(why.find("unknown key jump"), std::string::npos) << why;
 }
 
 }  // namespace
