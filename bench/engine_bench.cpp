@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float kDt = 0.02f;
+constexpr float kDt = eng::kPhysicsStep;  // one frame is one physics step
 constexpr float kHalf = 0.25f;  // half size of each box
 constexpr float kWallX = 10;
 constexpr float kRowGap = 0.7f;

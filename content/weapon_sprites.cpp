@@ -10,6 +10,7 @@
 #include "content/gun_sprites.h"
 #include "content/ragdoll_looks.h"
 #include "content/sprite_kit.h"
+#include "items/puska.h"
 #include "world/names.h"
 
 namespace content {
@@ -43,7 +44,7 @@ eng::SpritePtr placed(const eng::Sprite& from, std::string name, float scale, Ve
 // one fires from a little ahead of its muzzle, a gap a bullet crosses in a fraction of a frame.
 Vec2 gunShift(int n) {
     eng::Rect b = gunSprite(n)->bounds();
-    return {std::min(0.0f, kMuzzlePoint.x - 0.05f - (b.x + b.w) * kHandGunScale), 0};
+    return {std::min(0.0f, game::puska::kMuzzle.x - 0.05f - (b.x + b.w) * kHandGunScale), 0};
 }
 
 std::vector<Vec2> star(Vec2 c, float outer, float inner, int points, float turnDeg = 90) {

@@ -12,9 +12,6 @@
 
 namespace content {
 
-// Where every firing weapon's shot leaves, in the weapon's own units.
-inline constexpr eng::Vec2 kMuzzlePoint{0.55f, 0.05f};
-
 // Gun n (1 to 9) as it lies loose, and a convex outline around it.
 eng::SpritePtr looseGunSprite(int n);
 std::vector<eng::Vec2> looseGunOutline(int n);

@@ -21,6 +21,11 @@ void Clock::setFixedDeltaTime(float s) {
     fixedDt_ = s < 0.0001f ? 0.0001f : s;
 }
 
+void Clock::setSpeed(float scale) {
+    setTimeScale(scale);
+    setFixedDeltaTime(timeScale_ * kPhysicsStep);
+}
+
 int Clock::beginFrame(float unscaledDt) {
     // A backend hiccup (clock jump, NaN) must never reach the simulation.
     if (!std::isfinite(unscaledDt) || unscaledDt < 0) unscaledDt = 0;

@@ -7,6 +7,10 @@
 
 namespace eng {
 
+// The physics step at speed 1, in game seconds. At any other speed the step is that speed
+// times this (setSpeed), so the world runs as many steps per wall-clock second at every speed.
+inline constexpr float kPhysicsStep = 0.02f;
+
 class Clock {
 public:
     float deltaTime() const { return deltaTime_; }            // scaled, this frame
@@ -19,6 +23,8 @@ public:
     void setTimeScale(float s);      // clamped to [0, 100]
     float fixedDeltaTime() const { return fixedDt_; }
     void setFixedDeltaTime(float s); // at least 0.0001
+    // Runs the world at `scale`: the time scale, and the physics step scaled with it.
+    void setSpeed(float scale);
     int maxStepsPerFrame = 8;
     int stepsThisFrame() const { return stepsThisFrame_; }  // physics steps of the last frame
 
@@ -44,7 +50,7 @@ private:
     double time_ = 0, unscaledTime_ = 0;
     long frames_ = 0;
     int stepsThisFrame_ = 0;
-    float timeScale_ = 1, fixedDt_ = 0.02f;
+    float timeScale_ = 1, fixedDt_ = kPhysicsStep;
     bool paused_ = false, stepPending_ = false;
     double accumulator_ = 0;
     float alpha_ = 0;

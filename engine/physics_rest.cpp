@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/clock.h"
 #include "engine/game_object.h"
 #include "engine/private/physics_world.h"
 
@@ -241,7 +242,7 @@ void PhysicsWorld::wake(BodyState& s) {
 void PhysicsWorld::changed(BodyState& s) {
     if (!s.body) return;
     wake(s);
-    const uint64_t by = stepCount_ + uint64_t(std::ceil(kChangeGrace / (stepDt_ > 0 ? stepDt_ : 0.02f)));
+    const uint64_t by = stepCount_ + uint64_t(std::ceil(kChangeGrace / (stepDt_ > 0 ? stepDt_ : kPhysicsStep)));
     groupOf(s, wakeScratch_);
     for (BodyState* m : wakeScratch_) {
         // Asleep in Box2D it would not notice either (a turned gravity, a motor let go).

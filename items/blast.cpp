@@ -10,13 +10,11 @@
 #include "ragdoll/stickPress.h"
 #include "world/display.h"
 #include "world/rope_tool.h"
+#include "world/slow_motion.h"
 
 namespace game::blast {
 
 namespace {
-
-constexpr float kSlowTimeScale = 0.25f;
-constexpr float kPhysicsStep = 0.02f;
 
 // Left on a thing by putOut: it has gone off and only waits to be removed.
 class spentMark final : public eng::Component {};
@@ -43,23 +41,6 @@ eng::Vec2 away(eng::Vec2 from, eng::Vec2 to) {
 }
 
 }  // namespace
-
-void startSlowMotion(eng::Scene& scene) {
-    eng::Clock& clock = scene.clock();
-    clock.setTimeScale(kSlowTimeScale);
-    clock.setFixedDeltaTime(clock.timeScale() * kPhysicsStep);
-    if (display* d = display::of(scene)) d->slowMotionGo = true;
-}
-
-void endSlowMotion(eng::Scene& scene) {
-    eng::Clock& clock = scene.clock();
-    clock.setTimeScale(1);
-    clock.setFixedDeltaTime(clock.timeScale() * kPhysicsStep);
-    if (display* d = display::of(scene)) {
-        d->slowMotionTimer = 0;
-        d->slowMotionGo = false;
-    }
-}
 
 void strike(eng::Scene& scene, const Params& p) {
     std::vector<eng::Collider*> caught = scene.physics().overlapCircle(p.centre, p.radius);

@@ -65,12 +65,6 @@ void strike(eng::Scene& scene, const Params& p);
 // A blast of these numbers at `centre`, set off by `source`.
 Params paramsFor(const Numbers& n, eng::Vec2 centre, const eng::GameObject* source, Bleed bleed);
 
-// Time scale 0.25 with a quarter-length physics step. display ends it 0.5 s of game time after
-// it first began; a second blast meanwhile sets the same values and does not lengthen it.
-void startSlowMotion(eng::Scene& scene);
-// Back to time scale 1 with the usual physics step, slow motion over.
-void endSlowMotion(eng::Scene& scene);
-
 // A copy of the flash template at `at`, with no rotation, at `scale` on both axes when it is
 // positive (otherwise the template's own). The flash removes itself. Null without a template.
 eng::GameObject* showFlash(eng::Scene& scene, const eng::TemplatePtr& flash, eng::Vec3 at, float scale = 0);

@@ -24,7 +24,6 @@ using Effect = Strike::Effect;
 
 constexpr float kCoolDown = 0.2f;
 constexpr float kFiringInterval = 0.5f;
-constexpr eng::Vec2 kMuzzle{0.55f, 0.05f};  // where a bullet leaves, before the item's turn
 constexpr float kLaunchForce = 1500;
 constexpr size_t kShockedPart = 1;  // the ragdoll root's child the electricity plays on
 

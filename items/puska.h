@@ -50,6 +50,10 @@ class puska : public eng::Behaviour {
 public:
     PUSKA_FIELDS(ENG_FIELD)
 
+    // Where a shot leaves, in the weapon's own units before its turn; the loose guns' pictures
+    // are placed so that it lies just past their muzzle.
+    static constexpr eng::Vec2 kMuzzle{0.55f, 0.05f};
+
     void update() override;
     void onCollisionEnter(const eng::Collision& collision) override;
 

@@ -13,11 +13,11 @@
 #include "engine/services.h"
 #include "engine/settings.h"
 #include "engine/ui.h"
-#include "items/blast.h"
 #include "world/action_buttons.h"
 #include "world/cameraButton.h"
 #include "world/camera_limits.h"
 #include "world/rope_tool.h"
+#include "world/slow_motion.h"
 
 namespace game {
 
@@ -25,7 +25,6 @@ namespace {
 
 // The view's lower edge above this line looks at the sky: the banner would hide nothing.
 constexpr float kBannerThreshold = -7.53f;
-constexpr float kSlowMotionLength = 0.5f;
 constexpr float kAdInterval = 50.0f;
 constexpr float kPanDepth = -10.0f;
 
@@ -100,10 +99,7 @@ void display::update() {
     camHeight = 2 * cam->halfHeight;
 
     // 3. End of slow motion, counted in scaled time.
-    if (slowMotionGo) {
-        slowMotionTimer += dt;
-        if (slowMotionTimer > kSlowMotionLength) blast::endSlowMotion(scene());
-    }
+    countSlowMotion(scene(), dt);
 
     // 4. Interstitial timer: the test comes before the count, so readiness shows a frame late.
     if (adTimer < kAdInterval) {

@@ -46,7 +46,8 @@ using BulletDamages = std::vector<BulletDamage>;
 // another rope of the same object); the backgrounds and their
 // button; the zoom target (a camera half-height); the spawn swish's source; interstitial
 // pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
-// the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion;
+// the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion
+// (world/slow_motion.h starts, counts and ends it);
 // the blood splash and explosion templates; the sounds (index 2: eating); the zoom buttons
 // (their cameraButton's `over` is read); the balloon; the camera's height; the things list;
 // the bullets' damage by firer (from the catalogue).

@@ -13,12 +13,11 @@
 #include "tools/spawn_place.h"
 #include "world/camera_limits.h"
 #include "world/display.h"
+#include "world/slow_motion.h"
 
 namespace game {
 
 namespace {
-
-constexpr float kSlowMotionScale = 0.25f;
 
 bool finite(eng::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
@@ -43,8 +42,8 @@ std::string brokenInvariant(eng::Scene& scene) {
         }
     }
     const eng::Clock& clock = scene.clock();
-    if (clock.timeScale() != 1.0f && clock.timeScale() != kSlowMotionScale)
-        return "time scale is " + std::to_string(clock.timeScale()) + ", neither 1 nor 0.25";
+    if (clock.timeScale() != normalSpeed(scene) && clock.timeScale() != kSlowMotionScale)
+        return "time scale is " + std::to_string(clock.timeScale()) + ", neither the normal speed nor slow motion's";
     if (clock.stepsThisFrame() > clock.maxStepsPerFrame)
         return "a frame ran " + std::to_string(clock.stepsThisFrame()) + " physics steps";
     if (spawnGuard* guard = spawnGuard::of(scene))

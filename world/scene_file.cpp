@@ -5,6 +5,7 @@
 #include "engine/json_fields.h"
 #include "engine/text.h"
 #include "world/camera_limits.h"
+#include "world/slow_motion.h"
 
 namespace game {
 
@@ -15,8 +16,6 @@ using eng::json::Value;
 
 // The speeds the world may run at outside slow motion.
 constexpr float kTimeScales[] = {1.0f};
-// Slow motion lasts half a second of game time; a file may be caught anywhere in it.
-constexpr float kLongestSlowMotion = 0.5f;
 // A rope is never longer than the room is wide, nor shorter than the shortest the tool makes.
 constexpr float kShortestLink = 0.001f, kLongestLink = 1000;
 
@@ -91,7 +90,8 @@ bool readTime(Fields& parent, SceneDoc& doc) {
         f.failAt("scale", "not a speed this game runs at");
     if (f.has("slowMotion")) {
         float s = 0;
-        if (f.number("slowMotion", s, 0, kLongestSlowMotion, true)) doc.slowMotion = s;
+        // A file may be caught anywhere in a slow motion.
+        if (f.number("slowMotion", s, 0, kSlowMotionLength, true)) doc.slowMotion = s;
     }
     return f.finish();
 }

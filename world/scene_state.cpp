@@ -22,6 +22,7 @@
 #include "world/names.h"
 #include "world/rope_tool.h"
 #include "world/sceneKeeper.h"
+#include "world/slow_motion.h"
 #include "world/worldBounds.h"
 
 namespace game {
@@ -190,7 +191,7 @@ SceneDoc captureScene(eng::Scene& scene) {
         doc.camera = cam->gameObject().position().xy();
         doc.halfHeight = cam->halfHeight;
     }
-    if (d->slowMotionGo) doc.slowMotion = std::clamp(d->slowMotionTimer, 0.0f, 0.5f);
+    if (d->slowMotionGo) doc.slowMotion = std::clamp(d->slowMotionTimer, 0.0f, kSlowMotionLength);
 
     ThingIndex index;
     for (GameObject* thing : savedThings(*d)) {
@@ -269,10 +270,10 @@ std::vector<GameObject*> applyScene(eng::Scene& scene, const SceneDoc& doc) {
     d->orthSize = doc.halfHeight;
     d->zoomIn = d->zoomOut = d->pressedMove = false;
     if (doc.slowMotion) {
-        blast::startSlowMotion(scene);
+        startSlowMotion(scene);
         d->slowMotionTimer = *doc.slowMotion;
     } else {
-        blast::endSlowMotion(scene);
+        endSlowMotion(scene);
     }
 
     std::vector<GameObject*> things;

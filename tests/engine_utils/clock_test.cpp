@@ -22,8 +22,7 @@ TEST(Clock, SlowMotionKeepsTheStepRateOfTheWallClock) {
         SCOPED_TRACE(fps);
         eng::Clock normal;
         eng::Clock slow;
-        slow.setTimeScale(0.25f);
-        slow.setFixedDeltaTime(0.25f * 0.02f);
+        slow.setSpeed(0.25f);
         for (int second = 1; second <= 10; ++second) {
             long a = stepsOver(normal, 1.0, fps);
             long b = stepsOver(slow, 1.0, fps);

@@ -10,6 +10,7 @@
 #include "tests/support/scenario.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
+#include "world/slow_motion.h"
 
 namespace {
 
@@ -153,11 +154,7 @@ TEST(Banner, HiddenOnceAboveTheLineAndShownOnceBack) {
 TEST(SlowMotion, EndsAfterHalfAScaledSecondAndASecondBlastDoesNotLengthenIt) {
     for (bool secondBlast : {false, true}) {
         Scenario s;
-        auto blast = [&] {
-            s.scene().clock().setTimeScale(0.25f);
-            s.scene().clock().setFixedDeltaTime(0.25f * 0.02f);
-            s.disp().slowMotionGo = true;
-        };
+        auto blast = [&] { game::startSlowMotion(s.scene()); };
         blast();
         // 0.5 scaled seconds at a quarter speed: 120 frames of 1/60 s.
         s.step(60);

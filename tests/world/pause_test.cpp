@@ -54,10 +54,7 @@ TEST_F(PausedWorld, EachStepRunsExactlyOnePhysicsStep) {
     for (bool slow : {false, true}) {
         SCOPED_TRACE(slow ? "slow motion" : "normal speed");
         eng::Clock& clock = s.scene().clock();
-        if (slow) {
-            clock.setTimeScale(0.25f);
-            clock.setFixedDeltaTime(0.25f * 0.02f);
-        }
+        if (slow) clock.setSpeed(0.25f);
         crate->setPosition(eng::Vec3(6, 6, crate->position().z));
         s.press("Pause");
         s.step(2);
