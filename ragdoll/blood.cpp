@@ -16,6 +16,8 @@ namespace {
 constexpr float kMinDrop = 0.2f, kMaxDrop = 0.5f;
 constexpr float kMaxPush = 150;  // per axis, a force for one step
 constexpr float kLife = 2.0f;
+constexpr float kFade = 0.4f;          // the last seconds of its life, over which it fades
+constexpr float kPointsAbove = 0.5f;   // m/s: slower than this a drop keeps the way it points
 }  // namespace
 
 void blood::start() {
@@ -35,7 +37,19 @@ void blood::start() {
 void blood::update() {
     if (!go) return;
     timer += clock().deltaTime();
-    if (timer > kLife) scene().destroy(&gameObject());
+    if (timer > kLife) {
+        scene().destroy(&gameObject());
+        return;
+    }
+    if (timer <= kLife - kFade) return;
+    const float alpha = std::clamp((kLife - timer) / kFade, 0.0f, 1.0f);
+    for (auto* r : gameObject().getInHierarchy<eng::SpriteRenderer>()) r->color.a = alpha;
+}
+
+// The drawn drop under a droplet (its own object, or the droplet itself when it has none).
+eng::GameObject& blood::pictureOf(eng::GameObject& droplet) {
+    eng::GameObject* p = droplet.findChild("picture");
+    return p ? *p : droplet;
 }
 
 void blood::fixedUpdate() {
@@ -47,12 +61,24 @@ void blood::fixedUpdate() {
         eng::GameObject& o = drop->gameObject();
         const float r = drop->radius() * std::fabs(o.lossyScale().y);
         eng::Vec2 p = body->position();
+        const eng::Vec2 v = body->velocity();
         // Where this step would take it: one that would end below the floor's top lands now.
-        if (p.y + std::min(body->velocity().y, 0.0f) * dt - r > floorTop) continue;
+        eng::GameObject& picture = pictureOf(o);
+        if (p.y + std::min(v.y, 0.0f) * dt - r > floorTop) {
+            if (v.length() > kPointsAbove && &picture != &o) picture.setRotation(std::atan2(v.y, v.x) * eng::kRad2Deg);
+            continue;
+        }
         body->setBodyType(eng::BodyType::Kinematic);
         body->setVelocity({0, 0});
         body->setAngularVelocity(0);
         o.setPosition(eng::Vec3(p.x, floorTop + r, o.position().z));
+        auto* drawn = picture.get<eng::SpriteRenderer>();
+        if (!splat || !drawn || &picture == &o) continue;
+        // Flat on the floor: the splat's underside on the floor's top.
+        drawn->sprite = splat;
+        picture.setRotation(0);
+        const float under = -splat->bounds().y * std::fabs(o.lossyScale().y);
+        picture.setPosition(eng::Vec3(p.x, floorTop + under, picture.position().z));
     }
 }
 

@@ -2,6 +2,7 @@
 // but lie on the floor once they reach it, all gone after two seconds of game time.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "engine/clock.h"
@@ -33,6 +34,14 @@ TEST(Blood, DropletsScatterWithTheirOwnSizes) {
     }
     EXPECT_EQ(sizes.size(), b->childrens.size());
     EXPECT_EQ(ways.size(), b->childrens.size());
+    // In flight each drop points the way it goes, its tail behind it.
+    s.step(1);
+    for (auto& c : b->childrens) {
+        eng::Vec2 v = c->attachedRigidbody()->velocity();
+        float way = std::atan2(v.y, v.x) * eng::kRad2Deg;
+        EXPECT_NEAR(std::remainder(c->gameObject().findChild("picture")->rotation() - way, 360.0f), 0, 12);
+        EXPECT_EQ(c->gameObject().rotation(), 0) << "only the picture turns";
+    }
 }
 
 TEST(Blood, GoneAfterTwoSecondsOfGameTime) {
@@ -70,11 +79,27 @@ TEST(Blood, DropletsLieOnTheFloorUntilTheSplashGoes) {
         eng::GameObject& drop = c->gameObject();
         float r = 0.25f * drop.localScale().y;
         EXPECT_NEAR(drop.position().y, floorTop + r, 0.02f) << "on the floor's top, not under it";
+        // What is drawn is a splat lying flat, its underside on the floor's top.
+        eng::GameObject* picture = drop.findChild("picture");
+        ASSERT_NE(picture, nullptr);
+        const eng::Sprite* lying = picture->get<eng::SpriteRenderer>()->sprite.get();
+        ASSERT_EQ(lying, b->splat.get()) << "spread into a splat";
+        EXPECT_NEAR(picture->position().y + lying->bounds().y * drop.localScale().y, floorTop, 0.02f);
+        EXPECT_NEAR(std::remainder(picture->rotation(), 360.0f), 0, 0.01f) << "lying flat";
         EXPECT_LT(c->attachedRigidbody()->velocity().length(), 1e-3f) << "lying still";
         EXPECT_TRUE(c->isTrigger()) << "still pushes nothing";
     }
     EXPECT_LT(eng::distance(crate->position().xy(), crateAt), 0.01f) << "the crate was not pushed";
-    s.stepSeconds(0.6f);
+    // It fades over its last moments instead of going at once.
+    auto drawn = [](eng::Collider& c) { return c.gameObject().findChild("picture")->get<eng::SpriteRenderer>(); };
+    EXPECT_EQ(drawn(*b->childrens[0])->color.a, 1);
+    s.stepSeconds(0.35f);
+    for (auto& c : b->childrens) {
+        float a = drawn(*c)->color.a;
+        EXPECT_GT(a, 0);
+        EXPECT_LT(a, 0.7f);
+    }
+    s.stepSeconds(0.25f);
     EXPECT_FALSE(splash) << "and they go with the splash";
 }
 
