@@ -49,6 +49,12 @@ void top::onCollisionEnter(const eng::Collision& collision) {
     stickCopy = ragdoll->myCopy;
     stickPress::consumeHeld(*d, *root);
     topGo = true;
+    // The figure goes in; it does not shove the cannon on its way. A figure flung at it would
+    // otherwise leave it rolling and tipping over as it loads, to fire into the sky or the floor.
+    if (auto* body = gameObject().get<eng::RigidBody>(); body && body->bodyType() == eng::BodyType::Dynamic) {
+        body->setVelocity({0, 0});
+        body->setAngularVelocity(0);
+    }
 }
 
 void top::update() {

@@ -178,6 +178,25 @@ TEST(Cannon, TwoShotsRockItAndLeaveItOnItsBaseFiringTheSameWay) {
     EXPECT_LT(angleBetween(ways[0], ways[1]), 10);
 }
 
+// A figure flung into the cannon is taken in without shoving it: the cannon does not roll off
+// and tip over while it loads, and fires along its aim.
+TEST(Cannon, AFigureFlungInLoadsItWithoutTippingItOver) {
+    CannonScene c;
+    c.s.touchDown(torso(c.ragdoll.get()).position().xy());
+    c.s.dragTo(c.cannon->position().xy() + eng::Vec2{0, 0.3f}, 4);
+    for (int i = 0; i < 30 && !c.top().topGo; ++i) c.s.step();
+    c.s.release();
+    ASSERT_TRUE(c.top().topGo);
+    const eng::Vec2 at = c.cannon->position().xy();
+    float tilt = 0;
+    while (c.top().topGo) {
+        c.s.step();
+        tilt = std::max(tilt, std::abs(wrapDegrees(c.cannon->rotation())));
+    }
+    EXPECT_LT(tilt, 10) << "while it loads";
+    EXPECT_LT(eng::distance(c.cannon->position().xy(), at), 0.3f);
+}
+
 // Counts, at its first physics step, the pairs of its ragdoll's parts that may still collide.
 struct PairWatcher : eng::Behaviour {
     bool looked = false;
