@@ -41,3 +41,12 @@ for play in docs/play/*.txt; do
     for shot in "$out"/*.png; do mv "$shot" "docs/$(basename "$shot")"; done
     rm -rf "$out"
 done
+# Pictures of play on a phone's screen, 915x412 CSS pixels at 2.625 device pixels each:
+# docs/play/NAME.txt leaves its shots under their own names in docs/.
+for play in first-minutes; do
+    out=$(mktemp -d)
+    build/release/sandbox --headless --seed 3 --scene 1 --size 915x412 --dpr 2.625 --data-dir "$out" \
+        --script "docs/play/$play.txt" --out "$out"
+    for shot in "$out"/*.png; do mv "$shot" "docs/$(basename "$shot")"; done
+    rm -rf "$out"
+done
