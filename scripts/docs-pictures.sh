@@ -4,7 +4,8 @@
 # device pixels each (docs/phone-WxH-pageN.png, the inventory's three pages); docs/play/scenes.txt
 # on the window and on the smaller phone (docs/scenes-NAME.png, docs/phone-WxH-scenes-NAME.png);
 # then every other play of docs/play/ on the window, each shot under its own name in docs/
-# (docs/play/weapons-gun.txt leaves docs/weapons-gun.png). Each run has a fixed seed and a fresh
+# (docs/play/weapons-gun.txt leaves docs/weapons-gun.png), but for docs/play/first-minutes.txt,
+# played on the larger phone at its own 2.625 device pixels (docs/play-NAME.png). Each run has a fixed seed and a fresh
 # data folder of its own, so the pictures come out the same every time.
 # Needs the release build: cmake --preset release && cmake --build --preset release.
 set -euo pipefail
@@ -34,15 +35,15 @@ done
 # Pictures of play on the desktop window's screen alone: each play leaves its shots under their
 # own names in docs/.
 for play in docs/play/*.txt; do
-    case "$(basename "$play")" in sandbox.txt | scenes.txt) continue ;; esac
+    case "$(basename "$play")" in sandbox.txt | scenes.txt | first-minutes.txt) continue ;; esac
     out=$(mktemp -d)
     build/release/sandbox --headless --seed 3 --scene 1 --size 1280x720 --data-dir "$out" \
         --script "$play" --out "$out"
     for shot in "$out"/*.png; do mv "$shot" "docs/$(basename "$shot")"; done
     rm -rf "$out"
 done
-# Pictures of play on a phone's screen, 915x412 CSS pixels at 2.625 device pixels each:
-# docs/play/NAME.txt leaves its shots under their own names in docs/.
+# Pictures of play on a phone's screen, 915x412 CSS pixels at 2.625 device pixels each: the
+# play leaves its shots under their own names in docs/.
 for play in first-minutes; do
     out=$(mktemp -d)
     build/release/sandbox --headless --seed 3 --scene 1 --size 915x412 --dpr 2.625 --data-dir "$out" \
