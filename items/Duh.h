@@ -1,6 +1,7 @@
-// The ghost: drifts from wall to wall like the bat, only slower, passing through everything as
-// a trigger; every standing ragdoll it passes through collapses with a cry. Only spawned copies
-// fly: the template itself stays where it is, though it still fells ragdolls that enter it.
+// Duh ("ghost"): the ghost. It drifts from wall to wall like the bat, only slower, passing
+// through everything as a trigger; every standing ragdoll it passes through collapses with a
+// cry. Only spawned copies fly: the template itself stays where it is, though it still fells
+// ragdolls that enter it.
 #pragma once
 #include <string_view>
 

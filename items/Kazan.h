@@ -1,7 +1,7 @@
-// The cauldron: a ragdoll that falls into it is torn apart (collapsed, every joint gone) and
-// vanishes two seconds later. A ragdoll already torn apart is left alone. A figure the finger
-// drags into it goes in through its iron instead of shoving the heavy pot over, and what it
-// tears apart sinks into it.
+// Kazan ("cauldron"): the cauldron. A ragdoll that falls into it is torn apart (collapsed,
+// every joint gone) and vanishes two seconds later. A ragdoll already torn apart is left alone.
+// A figure the finger drags into it goes in through its iron instead of shoving the heavy pot
+// over, and what it tears apart sinks into it.
 #pragma once
 #include <string_view>
 #include <vector>

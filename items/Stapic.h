@@ -1,5 +1,6 @@
-// The wand. While held it turns towards the nearest ragdoll, and a ragdoll it touches while
-// held vanishes at once, whole, whatever its health or state, leaving a puff where it was.
+// Stapic ("little stick"): the wand. While held it turns towards the nearest ragdoll, and a
+// ragdoll it touches while held vanishes at once, whole, whatever its health or state, leaving
+// a puff where it was.
 #pragma once
 #include <string_view>
 

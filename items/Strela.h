@@ -1,8 +1,8 @@
-// An arrow. It is loosed when it appears, at the nearest ragdoll (straight ahead when there is
-// none), points along its flight until it first touches something, and is gone `lifetime`
-// seconds of game time after it appeared. The first ragdoll part it strikes takes `damage`
-// points from a standing ragdoll and bleeds; later ragdolls it touches are left alone. Its row
-// in the catalogue gives both numbers (10 and 5 s).
+// Strela ("arrow"): an arrow. It is loosed when it appears, at the nearest ragdoll (straight
+// ahead when there is none), points along its flight until it first touches something, and is
+// gone `lifetime` seconds of game time after it appeared. The first ragdoll part it strikes
+// takes `damage` points from a standing ragdoll and bleeds; later ragdolls it touches are left
+// alone. Its row in the catalogue gives both numbers (10 and 5 s).
 #pragma once
 #include <string_view>
 

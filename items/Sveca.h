@@ -1,5 +1,5 @@
-// The candle: a standing ragdoll kept on its flame loses `burnDamage` health with a cry every half
-// second.
+// Sveca ("candle"): the candle. A standing ragdoll kept on its flame loses `burnDamage` health
+// with a cry every half second.
 #pragma once
 #include <string_view>
 

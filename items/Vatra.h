@@ -1,4 +1,5 @@
-// The fire: a standing ragdoll kept in it loses `burnDamage` health with a cry every half second.
+// Vatra ("fire"): the fire. A standing ragdoll kept in it loses `burnDamage` health with a cry
+// every half second.
 #pragma once
 #include <string_view>
 

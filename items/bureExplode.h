@@ -1,6 +1,7 @@
-// The explosive barrel and the pumpkin bomb: a fuse that another blast lights, and then the
-// barrel's own blast a little over 0.2 s of game time later (the reference blast: radius 7,
-// force 10000, slow motion, every ragdoll kind collapses; it lights no other barrel).
+// bureExplode (bure, "barrel"): the explosive barrel and the pumpkin bomb: a fuse that another
+// blast lights, and then the barrel's own blast a little over 0.2 s of game time later (the
+// reference blast: radius 7, force 10000, slow motion, every ragdoll kind collapses; it lights
+// no other barrel).
 #pragma once
 #include <string_view>
 

@@ -1,6 +1,7 @@
-// A bullet: lives 1.5 seconds of game time and hurts the first ragdoll part it hits, by how
-// much depending on the name of the weapon that fired it (its row in the catalogue says). The hit does not stop it; it flies
-// on, bouncing off what it meets, until its time is up.
+// metak1 (metak, "bullet"): a bullet. It lives 1.5 seconds of game time and hurts the first
+// ragdoll part it hits, by how much depending on the name of the weapon that fired it (its row
+// in the catalogue says). The hit does not stop it; it flies on, bouncing off what it meets,
+// until its time is up.
 #pragma once
 #include <string_view>
 
@@ -13,7 +14,8 @@ namespace eng { class GameObject; }
 
 namespace game {
 
-// father: the weapon that fired it; may be empty or gone.
+// timer: its age; contact: it has hit a ragdoll part; father: the weapon that fired it (may
+// be empty or gone).
 #define METAK1_FIELDS(X) \
     X(float, timer, 0) \
     X(bool, contact, false) \

@@ -1,9 +1,9 @@
-// The hand-held weapons: the nine guns, the tanks, the knives and other things the finger
-// swings, the shocker, the drill, the hand lamp and the laser. While held, each turns towards
-// the nearest ragdoll. By its tag it fires a bullet every half second ("gun" and any tag but
-// the melee ones), or it strikes the ragdoll part it touches ("noz", "soker", "busilica" and any
-// tag but "gun"), or both. A strike does what the thing's catalogue row says (its `strike`) and
-// is followed by a short cool-down.
+// puska ("gun"): the hand-held weapons: the nine guns, the tanks, the knives and other things
+// the finger swings, the shocker, the drill, the hand lamp and the laser. While held, each
+// turns towards the nearest ragdoll. By its tag it fires a bullet every half second ("gun" and
+// any tag but the melee ones), or it strikes the ragdoll part it touches ("noz", "soker",
+// "busilica" and any tag but "gun"), or both. A strike does what the thing's catalogue row says
+// (its `strike`) and is followed by a short cool-down.
 #pragma once
 #include <string>
 #include <string_view>
@@ -34,9 +34,10 @@ struct Strike {
     std::string inspectText() const;
 };
 
-// metak: the bullet it fires (null: it fires nothing); strike: what a melee hit does; timer:
-// the firing interval and the strike's cool-down share it; col: cooling down after a strike;
-// strujaEffect: the shocker's electricity.
+// metak ("bullet"): the bullet it fires (null: it fires nothing); strike: what a melee hit does;
+// rot_z, diff: its turn towards the nearest ragdoll and the way to it; timer: the firing
+// interval and the strike's cool-down share it; col: cooling down after a strike; strujaEffect
+// (struja, "electric current"): the shocker's electricity.
 #define PUSKA_FIELDS(X) \
     X(eng::TemplatePtr, metak) \
     X(Strike, strike) \

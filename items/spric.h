@@ -1,7 +1,8 @@
-// A syringe. While held it turns towards the nearest ragdoll each physics step (drawn needle
-// down, hence the quarter turn), and a ragdoll part it touches while held gets the injection
-// its kind (`spricNumber`) gives, when the ragdoll meets the kind's condition: collapse, one of
-// the four zombie looks, tearing apart or the slow dying. Every touch plays the syringe's sound.
+// spric ("syringe"): a syringe. While held it turns towards the nearest ragdoll each physics
+// step (drawn needle down, hence the quarter turn), and a ragdoll part it touches while held
+// gets the injection its kind (`spricNumber`) gives, when the ragdoll meets the kind's
+// condition: collapse, one of the four zombie looks, tearing apart or the slow dying. Every
+// touch plays the syringe's sound.
 #pragma once
 #include <span>
 #include <string_view>
@@ -22,6 +23,8 @@ struct SyringeKind {
     void (*inject)(stick& r, eng::Vec2 at);  // including the blood, where the kind puts it
 };
 
+// spricNumber: its kind, 1 to 7; spricSound: played at every touch; rot_z, diff: its turn
+// towards the nearest ragdoll and the way to it.
 #define SPRIC_FIELDS(X) \
     X(int, spricNumber, 0) \
     X(eng::ClipPtr, spricSound) \

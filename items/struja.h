@@ -1,5 +1,5 @@
-// The shocker's electricity: sparks that flicker over the shocked ragdoll's torso for a moment
-// and then remove themselves.
+// struja ("electric current"): the shocker's electricity: sparks that flicker over the shocked
+// ragdoll's torso for a moment and then remove themselves.
 #pragma once
 #include <string_view>
 

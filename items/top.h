@@ -1,7 +1,7 @@
-// The cannon. A ragdoll the finger drags into it is swallowed (the hold ends); the loaded cannon
-// puffs smoke for two seconds, then fires a fresh, limp copy of that ragdoll out of its muzzle
-// along its aim, with a bang, a muzzle flash and a cry. The cannon itself is dragged like any
-// other thing.
+// top ("cannon"): the cannon. A ragdoll the finger drags into it is swallowed (the hold ends);
+// the loaded cannon puffs smoke for two seconds, then fires a fresh, limp copy of that ragdoll
+// out of its muzzle along its aim, with a bang, a muzzle flash and a cry. The cannon itself is
+// dragged like any other thing.
 #pragma once
 #include <string_view>
 #include <vector>
@@ -21,7 +21,7 @@ namespace game {
 
 // aSource plays `clip`, the bang; clipDeath holds the fired ragdoll's two cries. topGo: loaded,
 // with the countdown `timer` running; timerCount: time since the last pair of puffs.
-// stickCopy: what the next shot is made from. dim: a smoke puff; explosion: the muzzle flash.
+// stickCopy: what the next shot is made from. dim ("smoke"): a smoke puff; explosion: the muzzle flash.
 // braced: how much longer the cannon holds still after a shot before it recoils.
 #define TOP_FIELDS(X) \
     X(eng::Ref<eng::AudioSource>, aSource) \

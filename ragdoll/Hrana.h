@@ -1,5 +1,5 @@
-// Food: dragged onto a standing ragdoll, it is eaten (eating sound, health back up to at most
-// full) and the item goes.
+// Hrana ("food"): dragged onto a standing ragdoll, it is eaten (eating sound, health back up to
+// at most full) and the item goes.
 #pragma once
 #include <string_view>
 

@@ -1,5 +1,5 @@
-// A hat item: dragged onto a ragdoll that wears no hat yet, it is put on (the ragdoll shows
-// the matching look under its head) and the loose item goes.
+// Naocare ("glasses"): a hat item. Dragged onto a ragdoll that wears no hat yet, it is put on
+// (the ragdoll shows the matching look under its head) and the loose item goes.
 #pragma once
 #include <string_view>
 

@@ -1,6 +1,7 @@
-// The ragdoll: health and its bar, standing and collapse, tearing apart and removal, the dying
-// sequence, the zombie looks, and the flags items set on it (hat worn, gun held). Sits on the
-// ragdoll's root; every item that hurts or heals a ragdoll goes through these operations.
+// stick (the stick figure): the ragdoll. Health and its bar, standing and collapse, tearing
+// apart and removal, the dying sequence, the zombie looks, and the flags items set on it (hat
+// worn, gun held). Sits on the ragdoll's root; every item that hurts or heals a ragdoll goes
+// through these operations.
 //
 // The body parts are addressed by their index in `childrens` (every active collider of the
 // ragdoll, depth first). The templates keep this layout:
@@ -28,6 +29,12 @@ class AudioSource;
 
 namespace game {
 
+// childrens: its parts' colliders (the layout above); myCopy: the template it was made from;
+// joint: its joints hold (false once torn apart); stay: it stands, its motors holding it up
+// (false once collapsed); stickSkin: the zombie look it has taken (0 none, 1 to 4); deathing,
+// deathingTimer, deathingCount: the slow death and how far it has gone; mask: it wears a hat;
+// canMinus: the timed-damage gate lets the next hit through; puskaActive (puska, "gun"): a gun
+// is in its hand; timer, timerCount: the countdown to its removal once torn apart.
 #define STICK_FIELDS(X) \
     X(std::vector<eng::Ref<eng::Collider>>, childrens) \
     X(eng::TemplatePtr, myCopy) \
@@ -72,13 +79,19 @@ public:
     void update() override;
     void fixedUpdate() override;  // the arm of a figure holding a gun
 
+    // Takes `minus` health off and shrinks the bar; at 0 the figure collapses.
     void minusHealth(int minus);
-    void minusHealthWithSound(int minus);
+    void minusHealthWithSound(int minus);  // and a cry
+    // The timed-damage gate: a hit takes health only while `canMinus`, then none for `waitTime`
+    // game seconds (every hit still cries).
     void minusHealthWithSoundAndTimer(int minus, float waitTime);
     eng::Routine WaitAndCanMinus(float waitTime);
-    void addHealth(int addHealth);
+    void addHealth(int addHealth);  // up to full health
+    // Collapse ("stay off"): health 0, the bar hidden, every motor let go, the legs free to turn.
     void stayOff();
+    // Tears the figure apart: collapses it, destroys every joint and starts its removal.
     void deleteJoints();
+    // A blood splash (krv, "blood") at `pos`.
     void createKrv(eng::Vec2 pos);
     void changeZombie1();
     void changeZombie2();

@@ -1,10 +1,11 @@
-// Finger handling of everything the player can pick up: every ragdoll body part and every
-// spawned item carries one. Each decides for itself from the world's finger (the first finger
-// that did not go down on the UI): take hold when a touch begins over it, follow the finger, let go when the touch ends (the body keeps the velocity
-// it really moved with, so a quick flick throws it). Taking hold also makes it the world's
-// held object, shows the action button of its kind and feeds the rope tool. A held gun dragged
-// onto a ragdoll goes into its hand. A second finger twisting about the first turns what is
-// held, as the mouse wheel does on the desktop.
+// stickPress ("stick" and a finger's press): finger handling of everything the player can pick
+// up: every ragdoll body part and every spawned item carries one. Each decides for itself from
+// the world's finger (the first finger that did not go down on the UI): take hold when a touch
+// begins over it, follow the finger, let go when the touch ends (the body keeps the velocity it
+// really moved with, so a quick flick throws it). Taking hold also makes it the world's held
+// object, shows the action button of its kind and feeds the rope tool. A held gun dragged onto
+// a ragdoll goes into its hand. A second finger twisting about the first turns what is held, as
+// the mouse wheel does on the desktop.
 #pragma once
 #include <string_view>
 

@@ -1,7 +1,8 @@
-// The handlers of the action buttons that fire what the finger armed: the two detonators and
-// the two firecrackers (tools/buttonGlobalGO_blasts.cpp), the gun in a ragdoll's hand and the
-// book's balloon (tools/buttonGlobalGO_gun.cpp). One instance sits on a UI object of the
-// sandbox; each action button's press calls one of these (see world/action_buttons.h).
+// buttonGlobalGO (the global buttons' object): the handlers of the action buttons that fire
+// what the finger armed: the two detonators and the two firecrackers
+// (tools/buttonGlobalGO_blasts.cpp), the gun in a ragdoll's hand and the book's balloon
+// (tools/buttonGlobalGO_gun.cpp). One instance sits on a UI object of the sandbox; each action
+// button's press calls one of these (see world/action_buttons.h).
 #pragma once
 #include <string_view>
 
@@ -18,19 +19,21 @@ class buttonGlobalGO : public eng::Behaviour {
 public:
     eng::Ref<eng::AudioSource> aSource;  // plays the blast sound
     eng::ClipPtr audioClip;              // put into aSource just before it plays
-    eng::ClipPtr petardaClip;            // the firecrackers' bang, played the same way
+    eng::ClipPtr petardaClip;            // the firecrackers' (petarda) bang, played the same way
     eng::TemplatePtr explosion;          // blast visual, and the gun's muzzle flash
     eng::TemplatePtr blood;              // bleeding of a ragdoll a blast collapses
-    eng::TemplatePtr metak;              // the bullet the gun button fires
+    eng::TemplatePtr metak;              // the bullet (metak) the gun button fires
 
+    // The two detonators set off their charges; the two firecrackers (petarda) go off.
     void onClickDetonate1();
     void onClickDetonate2();
     void onClickPetarda1();
     void onClickPetarda2();
     void OnClickGun();
     void OnClickBook();
-    // The buttons a held tank or phone shows: every rocket launcher, machine-gun tank or tank in
-    // the world fires once; every phone rings.
+    // The buttons a held tank or phone shows: every rocket launcher (raketni sistem, "rocket
+    // system"), tank (tenk) or machine-gun tank (tenk mitraljezac) in the world fires once;
+    // every phone rings.
     void onClickRaketniSistem();
     void onClickTenk();
     void onClickTenkMitraljezac();

@@ -1,5 +1,6 @@
-// One inventory slot: a press puts a fresh copy of its thing into the world above the floor,
-// level with the camera (or the nearest free place), and registers it for delete-all.
+// createInstance (it creates an instance of its template): one inventory slot. A press puts a
+// fresh copy of its thing into the world above the floor, level with the camera (or the nearest
+// free place), and registers it for delete-all.
 #pragma once
 #include <string_view>
 

@@ -1,4 +1,4 @@
-// The sandbox's scene controller. One instance sits on the main camera's object (beside
+// display: the sandbox's scene controller. One instance sits on the main camera's object (beside
 // admob) and holds the world state that more than one behaviour needs: what the finger holds,
 // the registry of spawned things, the rope registries, zoom and pan, slow motion, the
 // advertising timer, the inventory panel state, and the templates, sounds and buttons that the
@@ -47,10 +47,18 @@ using BulletDamages = std::vector<BulletDamage>;
 // button; the zoom target (a camera half-height); the spawn swish's source; interstitial
 // pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
 // the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion
-// (world/slow_motion.h starts, counts and ends it);
-// the blood splash and explosion templates; the sounds (index 2: eating); the zoom buttons
+// (world/slow_motion.h starts, counts and ends it); the blood splash (krv, "blood") and
+// explosion templates; the sounds (index 2: eating); the zoom buttons
 // (their cameraButton's `over` is read); the balloon; the camera's height; the things list;
 // the bullets' damage by firer (from the catalogue).
+// The names in the game's own words: preesedInstRope1 and 2 ("pressed instance"), the two things
+// picked for a rope; globalDetonate, globalPetarda (petarda, "firecracker"), globalGunGo,
+// globalBook: the thing the finger armed for each action button; the buttons raketniSistem
+// ("rocket system", the rocket launcher), tenk ("tank"), tenkMitraljezac ("machine-gunner
+// tank"), minobacac ("mortar"), sanke ("sled"), ventilator ("fan"), lampa ("lamp"), zvucnik
+// ("loudspeaker") and vatromet ("fireworks"); magnetOn: the phone button's two looks; stickDead:
+// the ragdoll cries; zombie1Real to zombie4Real: the zombie looks' templates; ballon: the book's
+// balloon; bgs: the three backgrounds; orthSize: the zoom's target half-height.
 #define DISPLAY_FIELDS(X) \
     X(bool, zoomIn, false) \
     X(bool, zoomOut, false) \

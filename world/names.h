@@ -25,15 +25,15 @@ constexpr bool isCopyOf(std::string_view objectName, std::string_view templateNa
 bool isCopyOf(const eng::GameObject* obj, std::string_view templateName);
 
 // Tags.
-inline constexpr std::string_view kTagStick = "stick";   // a ragdoll's root and its limbs
-inline constexpr std::string_view kTagTorso = "telo1";
-inline constexpr std::string_view kTagHead = "glava";
-inline constexpr std::string_view kTagGun = "gun";       // a firearm the hand can take
-inline constexpr std::string_view kTagKnife = "noz";     // melee only, never fires
-inline constexpr std::string_view kTagShocker = "soker";
-inline constexpr std::string_view kTagDrill = "busilica";
+inline constexpr std::string_view kTagStick = "stick";     // a ragdoll's root and its limbs
+inline constexpr std::string_view kTagTorso = "telo1";     // telo: body
+inline constexpr std::string_view kTagHead = "glava";      // glava: head
+inline constexpr std::string_view kTagGun = "gun";         // a firearm the hand can take
+inline constexpr std::string_view kTagKnife = "noz";       // noz: knife; melee only, never fires
+inline constexpr std::string_view kTagShocker = "soker";   // soker: shocker
+inline constexpr std::string_view kTagDrill = "busilica";  // busilica: drill
 
-// Walls and the objects of the scenes tested by name.
+// Walls (zid: wall) and the objects of the scenes tested by name.
 inline constexpr std::string_view kFloor = "Zid1";
 inline constexpr std::string_view kLeftWall = "Zid2";
 inline constexpr std::string_view kRightWall = "Zid3";
@@ -54,15 +54,16 @@ inline constexpr std::string_view kBalloon = "ballon";
 // Hats and food.
 inline constexpr std::string_view kWitchHat = "witchHat", kBirthdayHat = "birthdayHat", kAnonHat = "anonHat";
 
-// Charges and explosives.
+// Charges and explosives: bure (barrel), petarda (firecracker); box2 is the big charge.
 inline constexpr std::string_view kPumpkin = "pumpkin", kBox2 = "box2", kBarrel = "bure2";
 inline constexpr std::string_view kPetarda1 = "petarda1", kPetarda2 = "petarda2";
 
-// Contact hazards: the poison flask, cactus, weight, cauldron, candle and fire.
+// Contact hazards: the poison flask, cactus, weight, cauldron (kazan), candle (sveca) and fire
+// (vatra).
 inline constexpr std::string_view kPoison = "poison", kCactus = "cactus", kWeight = "weight", kKazan = "kazan",
                                   kSveca = "sveca", kVatra = "vatra";
 
-// Guns, tanks and hand-held weapons.
+// Guns (puska: gun), tanks (tenk) and hand-held weapons.
 inline constexpr std::string_view kPuska1 = "puska1", kPuska2 = "puska2", kPuska3 = "puska3", kPuska4 = "puska4",
                                   kPuska5 = "puska5", kPuska6 = "puska6", kPuska7 = "puska7", kPuska8 = "puska8",
                                   kPuska9 = "puska9";
@@ -77,24 +78,28 @@ constexpr int gunNumber(std::string_view copyName) {
 }
 inline constexpr std::string_view kTenk1 = "tenk1", kTenk2 = "tenk2", kTenk3 = "tenk3";
 inline constexpr std::string_view kHandLamp = "handlampa1", kLaser = "laser1";
+// Above: the hand lamp (lampa: lamp) and the laser. Below, in order: knife (noz), cleaver,
+// shovel (asov), sword (mac1; mac: sword), torch (baklja), wreath (venac), cane (stap), broom
+// (metla), ruler (lenjir), pitchfork (vila), scythe (kosa), mace, lollipop, shuriken, shocker
+// (soker), drill (busilica).
 inline constexpr std::string_view kNoz1 = "noz1", kNoz2 = "noz2", kAsov = "asov", kMac1 = "mac1",
                                   kBaklja1 = "baklja1", kVenac = "venac", kStap = "stap", kMetla = "metla",
                                   kLenjir1 = "lenjir1", kVila = "vila", kKosa = "kosa", kMac = "mac",
                                   kLollipop = "lollipop", kStar = "star", kSoker1 = "soker1", kBusilica1 = "busilica1";
 
 // What the weapons fire and show: the guns' bullet, the tanks' shell and rocket, the shocker's
-// electricity.
+// electricity: metak (bullet), granata (shell), raketa (rocket), struja (electric current).
 inline constexpr std::string_view kMetak = "metak", kShell = "granata", kRocket = "raketa", kStruja = "struja";
 
-// Syringes (kind 1 to 7), the arrow and the wand.
+// Syringes (spric, kind 1 to 7), the arrow (strela) and the wand (stapic: little stick).
 inline constexpr std::string_view kSpric1 = "spric1", kSpric2 = "spric2", kSpric3 = "spric3", kSpric4 = "spric4",
                                   kSpric5 = "spric5", kSpric6 = "spric6", kSpric7 = "spric7";
 inline constexpr std::string_view kStrela = "strela", kStapic = "stapic";
 
-// Other things tested by name.
+// Other things tested by name; duh: ghost.
 inline constexpr std::string_view kBook = "book", kPhone = "phone", kGhost = "duh";
 
-// The cannon, its smoke puff and muzzle flash, and the bat.
+// The cannon (top), its smoke puff (dim: smoke) and muzzle flash, and the bat.
 inline constexpr std::string_view kCannon = "top", kCannonSmoke = "dim", kCannonFlash = "topFlash";
 // The puff a figure the wand takes leaves where it stood.
 inline constexpr std::string_view kVanishPuff = "vanishPuff";
