@@ -14,7 +14,9 @@
 //   Box2D comes) and off (as a user tuning it would have it): raw_ccd_on=... raw_ccd_off=... ms per
 //   frame, ratio_ccd_on=... ratio_ccd_off=... (frame_ms over each), and step_ratio=... (the time
 //   inside the game's Box2D step over raw_ccd_off: the same work, measured in the game and in a
-//   bare program; take it with --no-rest, where both step the same awake world).
+//   bare program; take it with --no-rest, where both step the same awake world). Box2D alone steps
+//   --raw-warm seconds (1) untimed first, so it is timed as a running world, not one just loaded;
+//   with --export-unsettled it is given the world as it was before settling.
 // --rest: the same settled pile then kept awake (rest switched off) for as many frames:
 //   awake_ms=... (frame_ms kept awake) and rest_ratio=... (frame_ms at rest over awake_ms).
 // --blast: a barrel set off in the middle of the settled pile: blast_max_ms=... blast_p95_ms=...
@@ -25,7 +27,7 @@
 // counted, each in a dump of its own (game, raw_ccd_on, raw_ccd_off, awake).
 //
 // usage: bench_scene [--sizes 10,25,50,100,200,400] [--items 100] [--settle 10] [--frames 120]
-//                    [--pile standing|collapsed|both] [--window] [--compare] [--rest] [--blast]
+//                    [--pile standing|collapsed|both] [--window] [--compare] [--raw-warm S] [--export-unsettled] [--rest] [--blast]
 //                    [--fire BULLETS_A_SECOND] [--zoom HALF_HEIGHT] [--no-rest] [--no-sweep]
 //                    [--sweep-always] [--resting-in-sweep] [--trace] [--shots PNG_PREFIX]
 // --no-rest leaves every body to Box2D; the last three set the continuous pass off, on at every
@@ -70,6 +72,8 @@ struct Args {
     std::vector<bool> piles{false, true};  // collapsed?
     bool window = false;
     bool compare = false;
+    float rawWarm = 1;  // seconds Box2D alone steps before it is timed
+    bool exportUnsettled = false;
     bool restFigure = false;
     bool blast = false;
     bool rest = true;
@@ -106,6 +110,10 @@ Args parse(int argc, char** argv) {
             a.window = true;
         } else if (k == "--compare") {
             a.compare = true;
+        } else if (k == "--export-unsettled") {
+            a.exportUnsettled = true;
+        } else if (k == "--raw-warm") {
+            a.rawWarm = float(std::max(0.0, std::atof(v))), ++i;
         } else if (k == "--rest") {
             a.restFigure = true;
         } else if (k == "--blast") {
@@ -211,7 +219,9 @@ struct Runner {
 };
 
 // The exported world stepped on Box2D alone, ms per frame.
-double rawFrame(const std::string& json, bool ccd, int steps, int frames, float dt, const char* dump) {
+// Stepped `warm` steps first, untimed: a world just loaded finds all its contacts in its first
+// step and starts its solver cold, which the game's world, running for seconds, does not.
+double rawFrame(const std::string& json, bool ccd, int warm, int steps, int frames, float dt, const char* dump) {
     bench::RawWorld raw;
     std::string why;
     if (!raw.load(json, &why)) {
@@ -219,6 +229,7 @@ double rawFrame(const std::string& json, bool ccd, int steps, int frames, float 
         return 0;
     }
     raw.world().SetContinuousPhysics(ccd);
+    for (int s = 0; s < warm; ++s) raw.step(dt);
     BENCH_COUNT_ON();
     auto t0 = std::chrono::steady_clock::now();
     for (int s = 0; s < steps; ++s) raw.step(dt);
@@ -279,6 +290,10 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video, platform:
     physics.setRest(a.rest);
     box.ragdolls(n, collapsed);
     int items = box.things(a.items, thingKinds(), box.ragdollTop());
+    // Exported before settling, Box2D alone forms the pile itself in its warm-up (--raw-warm as
+    // long as --settle): for telling its contacts' order from the game's work around its step.
+    std::ostringstream unsettled;
+    if (a.exportUnsettled) physics.exportWorld(unsettled);
     settle(a, box, shots);
     if (a.zoom > 0)
         if (eng::Camera* cam = box.scene().mainCamera()) cam->halfHeight = a.zoom;
@@ -308,11 +323,15 @@ void run(const Args& a, int n, bool collapsed, platform::Video* video, platform:
         std::printf(" render=%.3f present=%.3f draw_calls=%.1f vertices=%.0f", t.render, t.present, t.calls, t.vertices);
     if (a.compare) {
         std::ostringstream json;
-        physics.exportWorld(json);
+        if (a.exportUnsettled)
+            json << unsettled.str();
+        else
+            physics.exportWorld(json);
         const int steps = int(ft.steps);
         const float dt = scene.clock().fixedDeltaTime();
-        double on = rawFrame(json.str(), true, steps, a.frames, dt, "raw_ccd_on");
-        double off = rawFrame(json.str(), false, steps, a.frames, dt, "raw_ccd_off");
+        const int warm = int(std::lround(a.rawWarm / dt));
+        double on = rawFrame(json.str(), true, warm, steps, a.frames, dt, "raw_ccd_on");
+        double off = rawFrame(json.str(), false, warm, steps, a.frames, dt, "raw_ccd_off");
         std::printf(" raw_ccd_on=%.3f raw_ccd_off=%.3f ratio_ccd_on=%.3f ratio_ccd_off=%.3f step_ratio=%.3f", on, off,
                     on > 0 ? t.frame / on : 0.0, off > 0 ? t.frame / off : 0.0, off > 0 ? box2d / off : 0.0);
     }
