@@ -19,12 +19,13 @@ constexpr float kSpawnDepth = 100;
 
 size_t bodyCeiling() {
     // A pile at rest costs next to nothing (its bodies are held still; see the engine's rest),
-    // so what bounds the world is the frame while a heap is still moving. Measured with
-    // bench/pile_bench (400 figures pressed out of their slot one a frame, then 100 things, in
-    // the release build): once the heap settles its frame is back under a few milliseconds,
-    // and while it falls the frame stays within a few times that. 6000 lets a player have 400
-    // figures and 100 things with room to spare; a fifth of it is kept for effects (blood,
-    // bullets), so things stop at 4800 bodies: 436 eleven-body figures.
+    // so what bounds the world is a heap still falling. Measured with bench/pile_bench (400
+    // figures pressed out of their slot one a frame, then 100 things, release build, on a
+    // machine loaded some five times over): while the 4500 bodies still fall onto each other
+    // the frame is 91 ms at the 95th percentile; 20 s after the last press nearly all of them
+    // rest and the frame is back under 15 ms at the 95th percentile. 6000 lets a player have
+    // 400 figures and 100 things; a fifth of it is kept for effects (blood, bullets), so things
+    // stop at 4800 bodies: 436 eleven-body figures.
     return 6000;
 }
 
