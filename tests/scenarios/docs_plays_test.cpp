@@ -55,6 +55,11 @@ std::vector<std::string> shotsOf(const fs::path& play) {
     return shots;
 }
 
+// The screen scripts/docs-pictures.sh plays each on: the window's, but for the phone's plays.
+std::string screenOf(const std::string& play) {
+    return play == "first-minutes" ? "--size 915x412 --dpr 2.625" : "--size 1280x720";
+}
+
 class DocsPlay : public testing::TestWithParam<std::string> {};
 
 TEST(DocsPlays, ThereAreSome) { EXPECT_FALSE(plays().empty()) << "no plays in " << kPlays; }
@@ -67,10 +72,10 @@ TEST_P(DocsPlay, RunsToItsEndAndLeavesItsPictures) {
     std::string pattern = (fs::temp_directory_path() / "sandbox-play-XXXXXX").string();
     ASSERT_TRUE(mkdtemp(pattern.data()));
     const fs::path dir = pattern;
-    // As scripts/docs-pictures.sh runs it on the window's screen.
-    std::string command = quoted(SANDBOX_BINARY) + " --headless --seed 3 --scene 1 --size 1280x720 --data-dir " +
-                          quoted((dir / "data").string()) + " --script " + quoted(play.string()) + " --out " +
-                          quoted(dir.string()) + " 2>" + quoted((dir / "err.txt").string());
+    // As scripts/docs-pictures.sh runs it.
+    std::string command = quoted(SANDBOX_BINARY) + " --headless --seed 3 --scene 1 " + screenOf(GetParam()) +
+                          " --data-dir " + quoted((dir / "data").string()) + " --script " + quoted(play.string()) +
+                          " --out " + quoted(dir.string()) + " 2>" + quoted((dir / "err.txt").string());
     int status = std::system(command.c_str());
     EXPECT_EQ(status, 0) << play << " stopped:\n" << slurp(dir / "err.txt");
     for (const std::string& shot : shots) {
