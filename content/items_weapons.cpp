@@ -257,7 +257,7 @@ std::vector<ItemRow> rows() {
         gun(8, "Double barrel", 3, 1.3f, "shotgun"),
         gun(9, "Minigun", 4, 1.8f, "rifle"),
         tank(names::kTenk1, 1, "Rocket launcher",
-             describe("Held, it aims and fires rockets that burst on what they hit: a figure within {} m falls.",
+             describe("Held, it aims and fires rockets that burst on what they hit, felling figures within {} m; the kid stands.",
                       {double(kRocketBurst.radius)}),
              "rocket", names::kRocket, 0),
         tank(names::kTenk2, 2, "Machine-gun tank", "Held, it aims and fires shells: {} damage a shot.", "tankshot",
