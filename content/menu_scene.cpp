@@ -24,6 +24,9 @@ using eng::Vec2;
 
 constexpr Vec2 kReference{1920, 1080};
 constexpr float kHalfHeight = 5;
+// The playground's sky and soil reach past what the tallest screen shows (a 4:3 tablet sees a
+// third more above and below than 16:9).
+constexpr float kSkyTop = 8, kSoilBottom = -8;
 constexpr Color kInk = Color::hex(0x23262e);
 
 // Outline of a w x h rectangle centred at c with corners of radius r.
@@ -53,7 +56,9 @@ eng::SpritePtr playgroundSprite() {
         float t = float(i) / float(bands - 1);
         Color c{eng::lerp(bottom.r, top.r, t), eng::lerp(bottom.g, top.g, t), eng::lerp(bottom.b, top.b, t)};
         float y0 = -2.4f + float(i) * 0.65f;
-        s.push_back(Shape::box({0, y0 + 0.4f}, {40, 0.8f}, c));
+        // The deepest blue goes on up past the top of a tablet's taller view.
+        float h = i == bands - 1 ? kSkyTop - y0 : 0.8f;
+        s.push_back(Shape::box({0, y0 + h / 2}, {40, h}, c));
     }
     // Sun and clouds. The clouds keep clear of the title: white letters vanish on a white
     // cloud even though the title is drawn over it.
@@ -71,7 +76,7 @@ eng::SpritePtr playgroundSprite() {
     s.push_back(Shape::circle({5.5f, -7.4f}, 6, Color::hex(0x6db85d)));
     s.push_back(Shape::box({0, -4.1f}, {40, 2.6f}, Color::hex(0x5aa24a)));
     s.push_back(Shape::box({0, -2.9f}, {40, 0.18f}, Color::hex(0x83d06f)));
-    s.push_back(Shape::box({0, -4.9f}, {40, 1.2f}, Color::hex(0x8a5a3b)));
+    s.push_back(Shape::box({0, (-4.3f + kSoilBottom) / 2}, {40, -4.3f - kSoilBottom}, Color::hex(0x8a5a3b)));
     // A crate, a ball and three figures at play.
     s.push_back(Shape::box({4.3f, -2.36f}, {1.1f, 1.1f}, Color::hex(0xb07a45), 4));
     s.push_back(Shape::box({4.3f, -2.36f}, {0.85f, 0.85f}, Color::hex(0xc99059), 4));

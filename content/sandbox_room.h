@@ -4,6 +4,7 @@
 #pragma once
 #include "content/backgrounds.h"
 #include "engine/math.h"
+#include "engine/screen.h"
 #include "world/camera_limits.h"
 
 namespace content::room {
@@ -15,12 +16,14 @@ namespace content::room {
 inline constexpr float kWidestAspect = 2.4f;
 
 // The most of the world any view shows: the camera anywhere within its pan limits, zoomed out
-// as far as it goes, on the widest screen.
+// as far as it goes, on the widest screen (to the sides) and on the tallest, a 4:3 tablet,
+// which sees a third more above and below than 16:9 (eng::Camera).
+inline constexpr float kTallestHalfHeight = game::kLargestHalfHeight * eng::Screen::kBaseAspect / eng::Screen::kNarrowestAspect;
 inline constexpr eng::Rect kWidestView{
     game::kPanMinX - game::kLargestHalfHeight * kWidestAspect,
-    game::kPanMinY - game::kLargestHalfHeight,
+    game::kPanMinY - kTallestHalfHeight,
     game::kPanMaxX - game::kPanMinX + 2 * game::kLargestHalfHeight * kWidestAspect,
-    game::kPanMaxY - game::kPanMinY + 2 * game::kLargestHalfHeight,
+    game::kPanMaxY - game::kPanMinY + 2 * kTallestHalfHeight,
 };
 
 // Walls just beyond the widest view, so no view shows the world ending.

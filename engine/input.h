@@ -143,7 +143,7 @@ private:
     bool wheelTaken_ = false;
     Vec2 wheelPos_;
     Screen screen_;
-    float widestAspect_ = Screen::kNarrowestAspect;
+    float widestAspect_ = Screen::kBaseAspect;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/scene.h"
+#include "engine/screen.h"
 
 namespace eng {
 
@@ -143,9 +144,11 @@ float Camera::aspect() const {
     return s.y > 0 ? s.x / s.y : 1.0f;
 }
 
+float Camera::shownHalfHeight() const { return halfHeight * std::max(1.0f, Screen::kBaseAspect / aspect()); }
+
 Rect Camera::worldView() const {
     Vec2 c = gameObject().position().xy();
-    float h = halfHeight, w = halfHeight * aspect();
+    float h = shownHalfHeight(), w = h * aspect();
     return {c.x - w, c.y - h, 2 * w, 2 * h};
 }
 

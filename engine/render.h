@@ -123,7 +123,10 @@ public:
 // centre.
 class Camera : public Component {
 public:
-    float halfHeight = 5;  // world units from the view's centre to its top edge
+    // The zoom: world units from the view's centre to its top edge on a screen 16:9 or wider.
+    // A taller screen (a tablet) shows the width a 16:9 one does and more above and below, so
+    // no screen sees less of the world than 16:9 at the same zoom.
+    float halfHeight = 5;
     Color background = Color::black();
 
     // Screen pixels have their origin at the top left, y down; the screen size comes from the
@@ -131,6 +134,7 @@ public:
     Vec2 screenToWorld(Vec2 screen) const;
     Vec2 worldToScreen(Vec2 world) const;
     float aspect() const;  // width / height of the screen
+    float shownHalfHeight() const;  // world units from the centre to the top edge on this screen
     Rect worldView() const;
 };
 

@@ -132,7 +132,7 @@ void Scene::drawView(DrawList& out) const {
     if (Camera* cam = mainCamera()) {
         out.background = cam->background;
         out.viewCenter = cam->gameObject().position().xy();
-        out.viewHalfHeight = cam->halfHeight;
+        out.viewHalfHeight = cam->shownHalfHeight();
     }
 }
 

@@ -3,10 +3,12 @@
 //
 // A dp (density-independent pixel) is the unit a phone's guidelines measure a finger in: a CSS
 // pixel on the page, a point of the window on the desktop (about a 160th of an inch on a phone).
-// View pixels are what touches, the camera and the UI's screen rectangles are measured in: the
-// view is kViewHeight of them high, and as wide as the display's shape, from 16:9 up to the
-// widest shape the game is built for; a display of another shape shows the view as large as
-// fits, with bars on the free sides.
+// View pixels are what touches, the camera and the UI's screen rectangles are measured in. The
+// view is drawn for 16:9, kViewHeight of them high; a display of another shape keeps all of
+// that and adds what its shape adds: a wider phone widens the view (kViewHeight high, up to the
+// widest shape the game is built for), a taller tablet heightens it (kBaseAspect * kViewHeight
+// wide, down to 4:3). Only a display outside those shapes shows the view as large as fits, with
+// bars on the free sides.
 #pragma once
 #include "engine/math.h"
 
@@ -20,7 +22,8 @@ struct Insets {
 
 struct Screen {
     static constexpr float kViewHeight = 720;
-    static constexpr float kNarrowestAspect = 16.0f / 9;
+    static constexpr float kBaseAspect = 16.0f / 9;     // the shape the view is drawn for
+    static constexpr float kNarrowestAspect = 4.0f / 3; // the tallest shape filled edge to edge
 
     Vec2 size{1280, 720};  // the game's view, view pixels
     float pixelsPerDp = 1; // view pixels in one dp

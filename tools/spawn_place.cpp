@@ -114,7 +114,7 @@ void spawnGuard::showRefusal(eng::Vec2 where) {
     // Where the thing would have come, unless that is out of sight: then the middle of the view.
     if (eng::Camera* cam = scene().mainCamera()) {
         eng::Vec2 c = cam->gameObject().position().xy();
-        float h = cam->halfHeight, w = h * cam->aspect();
+        float h = cam->shownHalfHeight(), w = h * cam->aspect();
         if (std::fabs(where.x - c.x) > w - markSize || std::fabs(where.y - c.y) > h - markSize) where = c;
     }
     if (eng::GameObject* old = mark_.get()) scene().destroy(old);

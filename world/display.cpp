@@ -57,7 +57,7 @@ void display::awake() {
     }
     int bg = services.settings ? services.settings->getInt("bg", 1) : 1;
     setBackground(bg, bgButton.get());
-    if (eng::Camera* cam = camera()) camHeight = 2 * cam->halfHeight;
+    if (eng::Camera* cam = camera()) camHeight = 2 * cam->shownHalfHeight();
 }
 
 eng::Camera* display::camera() const {
@@ -95,8 +95,8 @@ void display::update() {
         if (ads) ads->ShowBanner();
     }
 
-    // 2. Camera height.
-    camHeight = 2 * cam->halfHeight;
+    // 2. Camera height: what the screen shows.
+    camHeight = 2 * cam->shownHalfHeight();
 
     // 3. End of slow motion, counted in scaled time.
     countSlowMotion(scene(), dt);

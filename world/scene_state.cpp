@@ -265,7 +265,7 @@ std::vector<GameObject*> applyScene(eng::Scene& scene, const SceneDoc& doc) {
         GameObject& camObj = cam->gameObject();
         camObj.setPosition(eng::Vec3(doc.camera, camObj.position().z));
         cam->halfHeight = doc.halfHeight;
-        d->camHeight = 2 * doc.halfHeight;
+        d->camHeight = 2 * cam->shownHalfHeight();
     }
     d->orthSize = doc.halfHeight;
     d->zoomIn = d->zoomOut = d->pressedMove = false;

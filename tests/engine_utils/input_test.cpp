@@ -246,9 +246,10 @@ TEST(Input, TheWorldsFingersAreThoseNotOnTheUi) {
     EXPECT_EQ(in.findTouch(8), nullptr);
 }
 
-// The view a display shows the game in: 720 pixels high and as wide as the display from 16:9 to
-// the widest shape; outside those, as large as fits with bars, and a notch's inset that falls
-// in a bar takes nothing from the view.
+// The view a display shows the game in: never less than 1280x720, 720 high and as wide as the
+// display from 16:9 to the widest shape, 1280 wide and as tall as the display from 16:9 down to
+// 4:3; outside those, as large as fits with bars, and a notch's inset that falls in a bar takes
+// nothing from the view.
 TEST(Screen, FitsTheViewToTheDisplay) {
     struct Case {
         Vec2 dp;
@@ -259,7 +260,9 @@ TEST(Screen, FitsTheViewToTheDisplay) {
     } cases[] = {
         {{915, 412}, {}, {720 * 915.0f / 412, 720}, 720 / 412.0f, {}},
         {{640, 360}, {20, 0, 20, 0}, {1280, 720}, 2, {20, 0, 20, 0}},
-        {{1024, 768}, {0, 30, 0, 100}, {1280, 720}, 1.25f, {0, 0, 0, 4}},     // 4:3: bars of 96 dp above and below
+        {{1024, 768}, {0, 30, 0, 100}, {1280, 960}, 1.25f, {0, 30, 0, 100}},  // a 4:3 tablet: taller, no bars
+        {{1280, 800}, {}, {1280, 800}, 1, {}},                                // 16:10
+        {{1280, 1024}, {0, 30, 0, 0}, {1280, 960}, 1, {0, 0, 0, 0}},          // 5:4: bars of 32 dp above and below
         {{3000, 1000}, {300, 0, 0, 0}, {1728, 720}, 0.72f, {0, 0, 0, 0}},     // wider than 2.4: bars of 300 dp at the sides
         {{0, 0}, {}, {1280, 720}, 1, {}},                                     // no window yet
     };

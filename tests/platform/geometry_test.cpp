@@ -75,7 +75,7 @@ TEST(Letterbox, KeepsTheViewsShapeAndMapsBothWays) {
     EXPECT_LT(b.toLogical({640, 10}).y, 0);
 }
 
-TEST(Letterbox, FillWidensTheViewToTheOutputsShapeUpToTheWidest) {
+TEST(Letterbox, FillTakesTheOutputsShapeFromTheTallestToTheWidest) {
     struct Case {
         Vec2 output;
         float widest;
@@ -86,7 +86,8 @@ TEST(Letterbox, FillWidensTheViewToTheOutputsShapeUpToTheWidest) {
         {{2402, 1082}, 2.6f, {720 * 2402.0f / 1082, 720}, {0, 0}},  // a 20:9 phone, no bars
         {{3440, 1440}, 2.6f, {1720, 720}, {0, 0}},
         {{3000, 1000}, 2.6f, {1872, 720}, {200, 0}},                 // wider than the widest: bars
-        {{1280, 1024}, 2.6f, {1280, 720}, {0, 152}},                 // narrower than 16:9: bars
+        {{2048, 1536}, 2.6f, {1280, 960}, {0, 0}},                   // a 4:3 tablet: taller, no bars
+        {{1280, 1024}, 2.6f, {1280, 960}, {0, 32}},                  // narrower than 4:3: bars
         {{3440, 1440}, 16.0f / 9, {1280, 720}, {440, 0}},            // a fixed 16:9 view
         {{0, 0}, 2.6f, {1280, 720}, {0, 0}},                         // no window yet
     };
