@@ -264,10 +264,15 @@ EMSCRIPTEN_KEEPALIVE void web_set_safe_area(float left, float top, float right, 
 EMSCRIPTEN_KEEPALIVE const char* web_screen() {
     if (!app::running.game) return app::answer("null");
     const eng::Screen& s = app::running.game->input().screen();
-    char buf[200];
-    std::snprintf(buf, sizeof buf, "{\"size\": [%.2f, %.2f], \"pixelsPerDp\": %.4f, \"safe\": [%.2f, %.2f, %.2f, %.2f]}",
+    // Where the view was last drawn on the page, CSS pixels (bars around it, if any).
+    eng::Vec2 a = app::toPage({0, 0}), b = app::toPage(s.size);
+    char buf[300];
+    std::snprintf(buf, sizeof buf,
+                  "{\"size\": [%.2f, %.2f], \"pixelsPerDp\": %.4f, \"safe\": [%.2f, %.2f, %.2f, %.2f], "
+                  "\"view\": [%.2f, %.2f, %.2f, %.2f]}",
                   double(s.size.x), double(s.size.y), double(s.pixelsPerDp), double(s.safe.left), double(s.safe.top),
-                  double(s.safe.right), double(s.safe.bottom));
+                  double(s.safe.right), double(s.safe.bottom), double(a.x), double(a.y), double(b.x - a.x),
+                  double(b.y - a.y));
     return app::answer(buf);
 }
 

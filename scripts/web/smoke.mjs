@@ -403,6 +403,24 @@ try {
         'turned back sideways, the world runs on with the view and the buttons where they were',
         `${runsAgain} ${zoomBefore} / ${zoomAfter}, camera ${uprightCamera.position} / ${turnedCamera.position}`);
 
+  // A 4:3 tablet: the view takes the whole page, taller than a phone's, with the toolbar and
+  // the spot where things are spawned (above the camera) on it.
+  await page.setViewportSize({ width: 1024, height: 768 });
+  const tablet = await until('the tablet\'s view', async () => {
+    const sc = await ask('web_screen');
+    return sc && sc.size[1] > 900 && Math.abs(sc.view[3] - 768) < 1 ? sc : null;
+  }, 5000);
+  const tabletZoom = await ask('web_ui_rect', 'ZoomIn');
+  const tabletCamera = cameraOf(await dump());
+  const spawnAt = await ask('web_world_to_page', tabletCamera.position[0], 1.5);
+  await shot('tablet.png');
+  check(!!tablet && JSON.stringify(tablet.view.map(Math.round)) === '[0,0,1024,768]' && tabletZoom[1] >= 0 &&
+        tabletZoom[1] + tabletZoom[3] <= 768 && spawnAt[1] > 0 && spawnAt[1] < 768,
+        'a 4:3 tablet is filled edge to edge, the toolbar and the spawn point on it',
+        `${JSON.stringify(tablet)}, toolbar ${tabletZoom}, spawn point ${spawnAt}`);
+  await page.setViewportSize({ width: 915, height: 412 });
+  await page.waitForTimeout(300);
+
   // Keys: the browser keeps its own (F11, F5), the game takes Esc, which goes back to the menu
   // and, in the menu, does not end the game.
   const swallowed = (key) => page.evaluate((k) => {
