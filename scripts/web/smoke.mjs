@@ -403,21 +403,21 @@ try {
         'turned back sideways, the world runs on with the view and the buttons where they were',
         `${runsAgain} ${zoomBefore} / ${zoomAfter}, camera ${uprightCamera.position} / ${turnedCamera.position}`);
 
-  // A 4:3 tablet: the view takes the whole page, taller than a phone's, with the toolbar and
-  // the spot where things are spawned (above the camera) on it.
+  // A 4:3 tablet: the view takes the whole page (taller than a phone's, as wide in the world
+  // as 16:9), with the toolbar and the bin on it.
   await page.setViewportSize({ width: 1024, height: 768 });
   const tablet = await until('the tablet\'s view', async () => {
     const sc = await ask('web_screen');
     return sc && sc.size[1] > 900 && Math.abs(sc.view[3] - 768) < 1 ? sc : null;
   }, 5000);
   const tabletZoom = await ask('web_ui_rect', 'ZoomIn');
-  const tabletCamera = cameraOf(await dump());
-  const spawnAt = await ask('web_world_to_page', tabletCamera.position[0], 1.5);
+  const tabletBin = await ask('web_ui_rect', 'bin');
   await shot('tablet.png');
-  check(!!tablet && JSON.stringify(tablet.view.map(Math.round)) === '[0,0,1024,768]' && tabletZoom[1] >= 0 &&
-        tabletZoom[1] + tabletZoom[3] <= 768 && spawnAt[1] > 0 && spawnAt[1] < 768,
-        'a 4:3 tablet is filled edge to edge, the toolbar and the spawn point on it',
-        `${JSON.stringify(tablet)}, toolbar ${tabletZoom}, spawn point ${spawnAt}`);
+  check(!!tablet && JSON.stringify(tablet.size) === '[1280,960]' &&
+        JSON.stringify(tablet.view.map(Math.round)) === '[0,0,1024,768]' && tabletZoom[1] >= 0 &&
+        tabletBin[1] > tabletZoom[1] && tabletBin[1] + tabletBin[3] <= 768,
+        'a 4:3 tablet is filled edge to edge, the toolbar and the bin on it',
+        `${JSON.stringify(tablet)}, toolbar ${tabletZoom}, bin ${tabletBin}`);
   await page.setViewportSize({ width: 915, height: 412 });
   await page.waitForTimeout(300);
 
