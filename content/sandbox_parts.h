@@ -3,12 +3,15 @@
 // buttons, the bin and the things list on top. Each piece hands its elements to the layout
 // (world/uiLayout.h), which puts them where the screen has room for them.
 #pragma once
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "content/catalogue.h"
 #include "content/ui_build.h"
 #include "engine/math.h"
 #include "engine/render.h"
+#include "world/choices.h"
 
 namespace eng { class GameObject; class Scene; }
 namespace game { class display; class cameraButton; class uiLayout; }
@@ -41,7 +44,11 @@ void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin);
 
 // A toolbar-style button: a tinted tile with an icon on it (none when null) and a
 // cameraButton whose handler the press calls.
-inline constexpr eng::Color kTileColour{0.08f, 0.1f, 0.14f, 0.72f};
+inline constexpr eng::Color kTileColour = game::kIdleTile;
+// A button of a row of choices (world/choices.h): a tile with its icon; a press hands the
+// scene's display to `choose`.
+eng::GameObject& choiceButton(eng::Scene& scene, std::string name, eng::SpritePtr icon,
+                              std::function<void(game::display&)> choose);
 game::cameraButton& toolButton(eng::Scene& scene, eng::GameObject* parent, std::string name, eng::SpritePtr icon,
                                void (game::cameraButton::*handler)());
 

@@ -55,7 +55,7 @@ void buildWorld(eng::Scene& scene, game::display& disp) {
     addStatic(scene, names::kFloor, {0, kGroundTop - floorThickness / 2}, {2 * kWallX + 8, floorThickness});
     addStatic(scene, names::kLeftWall, {-kWallX - kWallThickness / 2, 20}, {kWallThickness, 90});
     addStatic(scene, names::kRightWall, {kWallX + kWallThickness / 2, 20}, {kWallThickness, 90});
-    addStatic(scene, "Ceiling", {0, kCeilingY + kWallThickness / 2}, {2 * kWallX + 8, kWallThickness});
+    addStatic(scene, names::kCeiling, {0, kCeilingY + kWallThickness / 2}, {2 * kWallX + 8, kWallThickness});
     for (int i = 0; i < 3; ++i) {
         eng::GameObject& bg = scene.create("bg" + std::to_string(i + 1));
         bg.setPosition(eng::Vec3(0, 0, 500));

@@ -1,4 +1,6 @@
 // The toolbar down the left edge: zoom, pan, rope, delete-all, background and the things list.
+#include <functional>
+
 #include "content/sandbox_parts.h"
 #include "content/toolbar_sprites.h"
 #include "engine/game_object.h"
@@ -6,6 +8,7 @@
 #include "engine/ui.h"
 #include "world/cameraButton.h"
 #include "world/display.h"
+#include "world/rope_tool.h"
 #include "world/uiLayout.h"
 
 namespace content::sandbox {
@@ -41,6 +44,20 @@ eng::Ref<eng::Image> iconOf(eng::Scene& scene, game::cameraButton& b) {
     return uiImage(i, nullptr, eng::Color::white());
 }
 
+eng::GameObject& choiceButton(eng::Scene& scene, std::string name, eng::SpritePtr icon,
+                              std::function<void(game::display&)> choose) {
+    eng::GameObject& o = uiElement(scene, nullptr, std::move(name), kTopLeft, {0, 0}, kButton);
+    uiImage(o, tileSprite(), kTileColour);
+    auto& button = o.add<eng::Button>();
+    button.onClick = [&scene, choose = std::move(choose)] {
+        if (game::display* d = game::display::of(scene)) choose(*d);
+    };
+    eng::GameObject& i = uiElement(scene, &o, "Icon", kStretch, {0, 0}, {-12, -12});
+    i.get<eng::UIRect>()->raycastTarget = false;
+    uiImage(i, std::move(icon), eng::Color::white());
+    return o;
+}
+
 void buildToolbar(eng::Scene& scene, game::display& disp, game::uiLayout& ui) {
     auto next = [&](const char* name, eng::SpritePtr icon, void (game::cameraButton::*handler)()) -> game::cameraButton& {
         game::cameraButton& b = toolButton(scene, nullptr, name, std::move(icon), handler);
@@ -64,6 +81,17 @@ void buildToolbar(eng::Scene& scene, game::display& disp, game::uiLayout& ui) {
     rope.cGreen = eng::Color::hex(0x66bb6a);
     rope.cRed = eng::Color::hex(0xef5350);
     if (eng::GameObject* icon = rope.gameObject().child(0)) rope.img = icon->get<eng::Image>();
+    // Beside it while tying, the kind of link the two touches make.
+    const char* linkNames[] = {"LinkRope", "LinkWeld", "LinkHinge", "LinkSpring"};
+    for (int k = 0; k < 4; ++k) {
+        eng::GameObject& b = choiceButton(scene, linkNames[k], linkSprite(k), [k](game::display& d) {
+            game::chooseLinkKind(d, k);
+        });
+        b.setActive(false);
+        disp.linkButtons[size_t(k)] = &b;
+        ui.linkPicker[size_t(k)] = &b;
+    }
+    game::markChoice(disp.linkButtons, disp.ropeKind);
 
     next("DeleteAll", emojiSprite(U'\U0001F9F9'), &game::cameraButton::onDeleteAllClick);
     // The background button's tile shows the background's colour.

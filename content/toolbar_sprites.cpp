@@ -69,6 +69,46 @@ eng::SpritePtr ropeSprite(int index) {
     return index == 1 ? cut : tie;
 }
 
+eng::SpritePtr linkSprite(int kind) {
+    const eng::Color edge = eng::Color::hex(0x263238);
+    auto make = [&](const char* name, eng::Color c, std::vector<eng::Shape> body) {
+        std::vector<eng::Shape> shapes{eng::Shape::circle({-0.34f, -0.3f}, 0.14f, c), eng::Shape::circle({0.34f, 0.3f}, 0.14f, c)};
+        for (eng::Shape& s : body) shapes.push_back(std::move(s));
+        return makeSprite(name, std::move(shapes));
+    };
+    static const eng::SpritePtr weld = [&] {
+        const eng::Color steel = eng::Color::hex(0x90a4ae);
+        return make("link weld", steel,
+                    {eng::Shape::line({{-0.34f, -0.3f}, {0.34f, 0.3f}}, 0.16f, steel),
+                     eng::Shape::box({0, 0}, {0.3f, 0.3f}, edge, 45), eng::Shape::box({0, 0}, {0.2f, 0.2f}, steel, 45)});
+    }();
+    static const eng::SpritePtr hinge = [&] {
+        const eng::Color amber = eng::Color::hex(0xffb74d);
+        return make("link hinge", amber,
+                    {eng::Shape::line({{-0.34f, -0.3f}, {0.34f, 0.3f}}, 0.1f, amber), eng::Shape::circle({0, 0}, 0.2f, amber),
+                     eng::Shape::circle({0, 0}, 0.1f, edge)});
+    }();
+    static const eng::SpritePtr spring = [&] {
+        const eng::Color yellow = eng::Color::hex(0xffd54f);
+        std::vector<eng::Vec2> zig{{-0.34f, -0.3f}};
+        for (int k = 1; k < 8; ++k) {
+            float t = float(k) / 8;
+            eng::Vec2 on{-0.34f + 0.68f * t, -0.3f + 0.6f * t};
+            eng::Vec2 across{-0.6f, 0.68f};
+            float side = (k % 2 ? 0.16f : -0.16f) / std::sqrt(0.6f * 0.6f + 0.68f * 0.68f);
+            zig.push_back(on + across * side);
+        }
+        zig.push_back({0.34f, 0.3f});
+        return make("link spring", yellow, {eng::Shape::line(zig, 0.07f, yellow)});
+    }();
+    switch (kind) {
+        case 1: return weld;
+        case 2: return hinge;
+        case 3: return spring;
+        default: return ropeSprite(0);
+    }
+}
+
 eng::SpritePtr edgeMarkSprite() {
     static const eng::SpritePtr s = makeSprite(
         "edge mark", {eng::Shape::circle({0, 0}, 0.5f, eng::Color(1, 1, 1, 0.85f)),

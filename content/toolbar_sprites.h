@@ -16,6 +16,8 @@ eng::SpritePtr moveSprite(bool panning);
 // Tying (index 0) and cutting (index 1): light drawings without a tile, for the rope button's
 // icon, which the mode's colour tints.
 eng::SpritePtr ropeSprite(int index);
+// The link picker's buttons, by link kind: 0 rope (the tying picture), 1 weld, 2 hinge, 3 spring.
+eng::SpritePtr linkSprite(int kind);
 // A round badge with an arrow pointing along +x: the mark at the screen's edge that points to a
 // thing out of view.
 eng::SpritePtr edgeMarkSprite();

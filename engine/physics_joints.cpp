@@ -247,7 +247,7 @@ void Joint::setConnectedAnchor(Vec2 a) {
     remake();
 }
 
-// ---- HingeJoint ---------------------------------------------------------------------------
+// ---- RevoluteJoint ------------------------------------------------------------------------
 
 void RevoluteJoint::setUseMotor(bool on) {
     useMotor_ = on;

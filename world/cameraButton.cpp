@@ -10,6 +10,7 @@
 #include "engine/settings.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/rope_tool.h"
 #include "world/scene_state.h"
 #include "world/undo.h"
 
@@ -64,10 +65,11 @@ void cameraButton::onRopeClick() {
         image->color = c;
         image->sprite = s;
     };
+    nextRopeMode(*d);
     switch (d->ropeMode) {
-        case 0: d->ropeMode = 1; look(cGreen, ropeSprites[0]); break;
-        case 1: d->ropeMode = 2; look(cRed, ropeSprites[1]); break;
-        case 2: d->ropeMode = 0; look(eng::Color::white(), ropeSprites[0]); break;
+        case 1: look(cGreen, ropeSprites[0]); break;
+        case 2: look(cRed, ropeSprites[1]); break;
+        case 0: look(eng::Color::white(), ropeSprites[0]); break;
         default: break;
     }
 }

@@ -149,7 +149,8 @@ void display::update() {
         }
     }
 
-    // 6. Rope lines last, once everything has moved.
+    // 6. The rope tool on the world's faces, then the lines, once everything has moved.
+    ropeWorldTouchStep(*this);
     ropeUpkeep(*this);
 }
 

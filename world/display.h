@@ -15,10 +15,11 @@
 #include "engine/object.h"
 #include "engine/render.h"
 #include "engine/template.h"
+#include "world/choices.h"
 
 namespace eng {
 class Camera;
-class DistanceJoint;
+class Joint;
 class GameObject;
 class Scene;
 }  // namespace eng
@@ -41,9 +42,10 @@ using BulletDamages = std::vector<BulletDamage>;
 // zoom and pan (zoomIn ... cameraPos); this game's own store-page link; what the finger holds
 // and everything spawned (emptied only by delete-all; entries may name objects that are gone,
 // and readers treat those as absent); the inventory panel; the rope tool (ropeMode 0 off,
-// 1 tying, 2 cutting; rope i joins ropeList[i] to ropeList2[i] through its own joint
-// ropeJoints[i] and is drawn by its own line ropeLines[i], so cutting one rope never touches
-// another rope of the same object); the backgrounds and their
+// 1 tying, 2 cutting; ropeKind the kind of link tying makes; the first pick and where it was
+// touched; link i, whatever its kind, joins ropeList[i] to ropeList2[i] through its own joint
+// ropeJoints[i] and is drawn by its own line ropeLines[i], so cutting one link never touches
+// another of the same object; the link picker's buttons; world/rope_tool.h); the backgrounds and their
 // button; the zoom target (a camera half-height); the spawn swish's source; interstitial
 // pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
 // the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion
@@ -72,12 +74,16 @@ using BulletDamages = std::vector<BulletDamage>;
     X(int, invPage, 1) \
     X(bool, inventoryIsEnabled, true) \
     X(int, ropeMode, 0) \
+    X(int, ropeKind, 0) \
     X(Ref<GameObject>, preesedInstRope1) \
+    X(eng::Vec2, ropePickPoint) \
     X(Ref<GameObject>, preesedInstRope2) \
     X(std::vector<Ref<GameObject>>, ropeList) \
     X(std::vector<Ref<GameObject>>, ropeList2) \
     X(RopeJoints, ropeJoints) \
     X(RopeLines, ropeLines) \
+    X(RopeKinds, ropeKinds) \
+    X(ChoiceButtons, linkButtons) \
     X(std::shared_ptr<const eng::Material>, lineMaterial) \
     X(Backgrounds, bgs) \
     X(Ref<GameObject>, bgButton) \
@@ -137,8 +143,9 @@ public:
     using Backgrounds = std::array<Ref<GameObject>, 3>;
     using PhoneLooks = std::array<eng::SpritePtr, 2>;
     using InvLines = std::array<Ref<GameObject>, 2>;
-    using RopeJoints = std::vector<Ref<eng::DistanceJoint>>;
+    using RopeJoints = std::vector<Ref<eng::Joint>>;
     using RopeLines = std::vector<Ref<eng::LineRenderer>>;
+    using RopeKinds = std::vector<int>;  // LinkKind (world/rope_tool.h)
 
     DISPLAY_FIELDS(ENG_FIELD)
 

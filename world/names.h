@@ -37,6 +37,7 @@ inline constexpr std::string_view kTagDrill = "busilica";  // busilica: drill
 inline constexpr std::string_view kFloor = "Zid1";
 inline constexpr std::string_view kLeftWall = "Zid2";
 inline constexpr std::string_view kRightWall = "Zid3";
+inline constexpr std::string_view kCeiling = "Ceiling";
 inline constexpr std::string_view kModeButton = "ModeButton";
 
 // The drawing layer rope lines go on, and its place among the layers.

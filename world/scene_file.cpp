@@ -18,6 +18,8 @@ using eng::json::Value;
 constexpr float kTimeScales[] = {1.0f};
 // A rope is never longer than the room is wide, nor shorter than the shortest the tool makes.
 constexpr float kShortestLink = 0.001f, kLongestLink = 1000;
+// A link's point in the world, as far as any position may be (the room is checked later).
+constexpr float kFarthestPoint = 1e6f;
 
 Value endToJson(const LinkEnd& e) {
     Value v = Value::object();
@@ -43,22 +45,72 @@ struct LinkKind {
     void (*write)(const LinkRecord& l, Value& out);
 };
 
-bool readRope(Fields& f, const std::vector<eng::ThingRecord>& things, LinkRecord& out) {
+Value pointToJson(eng::Vec2 p) {
+    Value v = Value::array();
+    v.push(p.x);
+    v.push(p.y);
+    return v;
+}
+
+// The ends every kind has: from a thing, to another thing or (without "to") the world. A link
+// that holds at a point has it in "at"; one tied to the world needs it to know where.
+bool readEnds(Fields& f, const std::vector<eng::ThingRecord>& things, LinkRecord& out, bool needsPoint,
+              std::string_view kind) {
     readEnd(f, "from", things, out.from, true);
-    readEnd(f, "to", things, out.to, true);
+    if (f.has("to")) {
+        LinkEnd to;
+        if (readEnd(f, "to", things, to, true)) out.to = to;
+    }
+    bool wantsPoint = needsPoint || !out.to;
+    if (f.has("at") || wantsPoint) {
+        eng::Vec2 at;
+        if (f.vec2("at", at, -kFarthestPoint, kFarthestPoint, true)) out.at = at;
+    }
+    if (f.ok() && out.at && !wantsPoint)
+        return f.failAt("at", "a " + std::string(kind) + " between two things holds at their origins");
+    if (f.ok() && out.to && out.from.thing == out.to->thing)
+        return f.fail("a " + std::string(kind) + " joins two things, not a thing to itself");
+    return f.ok();
+}
+
+void writeEnds(const LinkRecord& l, Value& out) {
+    out.set("from", endToJson(l.from));
+    if (l.to) out.set("to", endToJson(*l.to));
+    if (l.at) out.set("at", pointToJson(*l.at));
+}
+
+bool readRope(Fields& f, const std::vector<eng::ThingRecord>& things, LinkRecord& out) {
+    readEnds(f, things, out, false, out.kind);
     f.number("length", out.length, kShortestLink, kLongestLink, true);
-    if (f.ok() && out.from.thing == out.to.thing) return f.fail("a rope joins two things, not a thing to itself");
     return f.ok();
 }
 
 void writeRope(const LinkRecord& l, Value& out) {
-    out.set("from", endToJson(l.from));
-    out.set("to", endToJson(l.to));
+    writeEnds(l, out);
     out.set("length", l.length);
 }
 
+bool readHinge(Fields& f, const std::vector<eng::ThingRecord>& things, LinkRecord& out) {
+    readEnds(f, things, out, true, out.kind);
+    f.boolean("motor", out.motor, false);
+    return f.ok();
+}
+
+void writeHinge(const LinkRecord& l, Value& out) {
+    writeEnds(l, out);
+    out.set("motor", l.motor);
+}
+
+bool readWeld(Fields& f, const std::vector<eng::ThingRecord>& things, LinkRecord& out) {
+    return readEnds(f, things, out, true, out.kind);
+}
+
+// A spring is a rope that pulls back: the same fields, its length the one it rests at.
 constexpr LinkKind kLinkKinds[] = {
     {"rope", readRope, writeRope},
+    {"weld", readWeld, writeEnds},
+    {"hinge", readHinge, writeHinge},
+    {"spring", readRope, writeRope},
 };
 
 const LinkKind* linkKind(std::string_view name) {

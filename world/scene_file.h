@@ -37,12 +37,17 @@ struct LinkEnd {
     bool operator==(const LinkEnd&) const = default;
 };
 
-// A link between two things. Today the game has ropes (a maximum distance between the two
-// ends' origins); each kind is a row of the reader's table.
+// A link from a thing to another thing or to the world (the floor, a wall, the ceiling): a
+// rope (a maximum distance), a weld, a hinge (and whether its motor runs) or a spring (a rest
+// length). Each kind is a row of the reader's table.
 struct LinkRecord {
     std::string kind = "rope";
-    LinkEnd from, to;
-    float length = 0;
+    LinkEnd from;
+    std::optional<LinkEnd> to;    // none: the world
+    std::optional<eng::Vec2> at;  // where it holds in the world: a hinge's pin, a weld's bolt, the
+                                  // point on the world a rope or a spring is tied to
+    float length = 0;             // rope, spring
+    bool motor = false;           // hinge
 };
 
 // An action button showing, with the object its slot holds (none for buttons without a slot).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <utility>
 
@@ -85,14 +86,17 @@ GameObject* prototypeObject(eng::Scene& scene, const SceneDoc& doc, const LinkEn
 std::string endPlace(const std::string& place, const char* key) { return place + "." + key; }
 
 bool checkLinks(eng::Scene& scene, const SceneDoc& doc, std::string* why) {
+    worldBounds* room = worldBounds::of(scene);
     for (size_t i = 0; i < doc.links.size(); ++i) {
         const LinkRecord& l = doc.links[i];
         std::string place = "links[" + std::to_string(i) + "]";
-        for (auto [end, key] : {std::pair{&l.from, "from"}, std::pair{&l.to, "to"}}) {
+        for (auto [end, key] : {std::pair{&l.from, "from"}, std::pair{l.to ? &*l.to : nullptr, "to"}}) {
+            if (!end) continue;
             GameObject* p = prototypeObject(scene, doc, *end);
             if (!p) return fail(why, endPlace(place, key) + ".object: the thing has no such object");
             if (!p->get<eng::RigidBody>()) return fail(why, endPlace(place, key) + ": " + p->name() + " has no body to tie");
         }
+        if (l.at && room && room->lost(*l.at)) return fail(why, place + ".at: outside the room");
     }
     return true;
 }
@@ -182,6 +186,32 @@ int objectIndexIn(GameObject& root, const GameObject& obj) {
     return it == objs.end() ? -1 : int(it - objs.begin());
 }
 
+LinkRecord linkRecordOf(const LinkSpec& link, LinkEnd from, std::optional<LinkEnd> to) {
+    LinkRecord r;
+    r.kind = std::string(linkKindName(link.kind));
+    r.from = from;
+    r.to = link.toWorld ? std::nullopt : to;
+    bool holdsAtPoint = link.kind == LinkKind::Hinge || link.kind == LinkKind::Weld;
+    if (holdsAtPoint || link.toWorld) r.at = link.at;
+    if (link.kind == LinkKind::Rope || link.kind == LinkKind::Spring) r.length = link.length;
+    r.motor = link.kind == LinkKind::Hinge && link.motor;
+    return r;
+}
+
+LinkSpec linkSpecOf(eng::Scene& scene, const LinkRecord& l, GameObject& a, GameObject* b) {
+    LinkSpec s;
+    s.kind = linkKindNamed(l.kind).value_or(LinkKind::Rope);
+    s.from = &a;
+    s.to = b;
+    s.toWorld = !b;
+    s.at = l.at.value_or(b ? b->position().xy() : a.position().xy());
+    // The world end is the face nearest the point, however far the room's faces have moved.
+    if (!b) s.to = wallNear(scene, s.at, std::numeric_limits<float>::infinity());
+    s.length = l.length;
+    s.motor = l.motor;
+    return s;
+}
+
 SceneDoc captureScene(eng::Scene& scene) {
     SceneDoc doc;
     display* d = display::of(scene);
@@ -198,12 +228,13 @@ SceneDoc captureScene(eng::Scene& scene) {
         index.of[thing] = int(doc.things.size());
         doc.things.push_back(recordOf(*thing));
     }
-    for (size_t i = 0; i < d->ropeList.size() && i < d->ropeList2.size(); ++i) {
-        auto from = index.find(d->ropeList[i].get());
-        auto to = index.find(d->ropeList2[i].get());
-        eng::DistanceJoint* joint = i < d->ropeJoints.size() ? d->ropeJoints[i].get() : nullptr;
-        if (!from || !to || !joint || from->thing == to->thing) continue;
-        doc.links.push_back(LinkRecord{"rope", *from, *to, joint->distance()});
+    for (size_t i = 0; i < d->ropeList.size(); ++i) {
+        std::optional<LinkSpec> link = linkAt(*d, i);
+        if (!link) continue;
+        auto from = index.find(link->from);
+        auto to = link->toWorld ? std::nullopt : index.find(link->to);
+        if (!from || (!link->toWorld && (!to || from->thing == to->thing))) continue;
+        doc.links.push_back(linkRecordOf(*link, *from, to));
     }
     for (const ActionButton& row : actionButtons()) {
         GameObject* button = (d->*row.button).get();
@@ -252,6 +283,7 @@ std::vector<GameObject*> applyScene(eng::Scene& scene, const SceneDoc& doc) {
     d->ropeList2.clear();
     d->ropeJoints.clear();
     d->ropeLines.clear();
+    d->ropeKinds.clear();
     d->preesedInstRope1.reset();
     d->preesedInstRope2.reset();
     for (const ActionButton& row : actionButtons()) {
@@ -284,8 +316,8 @@ std::vector<GameObject*> applyScene(eng::Scene& scene, const SceneDoc& doc) {
     }
     for (const LinkRecord& l : doc.links) {
         GameObject* a = objectAt(things, l.from);
-        GameObject* b = objectAt(things, l.to);
-        if (a && b && l.kind == "rope") tieRope(*d, *a, *b, l.length);
+        GameObject* b = l.to ? objectAt(things, *l.to) : nullptr;
+        if (a && (b || !l.to)) makeLink(*d, linkSpecOf(scene, l, *a, b));
     }
     for (const ArmedButton& a : doc.armed) {
         const ActionButton* row = buttonRow(a.button);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/thing_record.h"
+#include "world/rope_tool.h"
 #include "world/scene_file.h"
 
 namespace eng {
@@ -26,6 +27,11 @@ eng::ThingRecord recordOf(eng::GameObject& thing);
 
 // The index of `obj` in its thing's depth-first order, or -1 when it is not part of `root`.
 int objectIndexIn(eng::GameObject& root, const eng::GameObject& obj);
+
+// A link as a record, its ends already named (`to` none: the world), and the link a record
+// makes between built objects (`b` null: the world, at the wall nearest its point).
+LinkRecord linkRecordOf(const LinkSpec& link, LinkEnd from, std::optional<LinkEnd> to);
+LinkSpec linkSpecOf(eng::Scene& scene, const LinkRecord& l, eng::GameObject& a, eng::GameObject* b);
 
 // The sandbox as a document. Needs the scene's display.
 SceneDoc captureScene(eng::Scene& scene);

@@ -54,6 +54,17 @@ Layout compute(const Inputs& in) {
     const Box& last = L.toolbar.back();
     L.step = (n - 1) % rows + 1 < rowsFit ? Box{last.x, last.y + T + g, T, T} : Box{last.x + T + g, last.y, T, T};
     const float toolbarRight = left + float(columns) * (T + g) - g;
+    // A row of choices goes out from the toolbar's right edge at its button's height.
+    // (Past the step button where that stands beside its row.)
+    auto row = [&](std::array<Box, 4>& out, int button) {
+        if (button < 0 || button >= n) return;
+        const Box& b = L.toolbar[size_t(button)];
+        float x = toolbarRight + g;
+        if (L.step.y == b.y && L.step.x >= b.x + T) x = std::max(x, L.step.x + T + g);
+        for (size_t i = 0; i < out.size(); ++i) out[i] = {x + float(i) * (T + g), b.y, T, T};
+    };
+    row(L.linkPicker, in.linkButton);
+    row(L.speedPicker, in.speedButton);
 
     // The promotion card in the upper corner of the other side; the action column under it.
     L.promo = {W - safe.right - m - kPromoWidth * k, top, kPromoWidth * k, kPromoHeight * k};
@@ -135,6 +146,8 @@ Layout compute(const Inputs& in) {
         for (Box* b : {&L.step, &L.bin, &L.promo, &L.strip, &L.title, &L.line, &L.arrow, &L.thingsCard,
                        &L.thingsTitle, &L.thingsClose, &L.thingsList, &L.thingsTrack, &L.thingsLine1, &L.thingsLine2})
             *b = mirrored(*b, W);
+        for (auto* set : {&L.linkPicker, &L.speedPicker})
+            for (Box& b : *set) b = mirrored(b, W);
         for (auto* set : {&L.actionsLow, &L.actionsHigh, &L.tabs})
             for (Box& b : *set) b = mirrored(b, W);
         for (Page& p : L.pages) p.view = mirrored(p.view, W);

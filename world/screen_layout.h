@@ -35,6 +35,9 @@ struct Inputs {
     // highest figure standing at the spawn point in the starting view (its health bar).
     float figureTop = 0.5f;
     int toolbarButtons = 8;
+    // The toolbar buttons a row of choices opens beside: the rope tool's links, pause's speeds
+    // (-1: none).
+    int linkButton = -1, speedButton = -1;
     std::array<int, 3> slots{};  // on each page
 };
 
@@ -58,6 +61,9 @@ struct Layout {
     std::vector<Box> toolbar;
     Box step;
     Box bin;
+    // The rows of choices out from the toolbar beside the rope button (rope, weld, hinge,
+    // spring) and beside pause (the speeds, slowest first).
+    std::array<Box, 4> linkPicker, speedPicker;
     // The action column's three slots (0 the held thing's button, 1 and 2 the crackers'), up
     // from the bottom corner, and down from the top one.
     std::array<Box, 3> actionsLow, actionsHigh;

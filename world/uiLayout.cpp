@@ -67,6 +67,11 @@ layout::Inputs uiLayout::inputs() const {
     in.leftHanded = leftHanded;
     in.figureTop = figureTop;
     in.toolbarButtons = int(toolbar.size());
+    for (size_t i = 0; i < toolbar.size(); ++i)
+        if (eng::GameObject* b = toolbar[i].get()) {
+            if (b->name() == "Rope") in.linkButton = int(i);
+            if (b->name() == "Pause") in.speedButton = int(i);
+        }
     for (size_t p = 0; p < 3; ++p) in.slots[p] = int(pages[p].slots.size());
     return in;
 }
@@ -79,6 +84,10 @@ void uiLayout::apply() {
 
     for (size_t i = 0; i < toolbar.size() && i < L.toolbar.size(); ++i) place(toolbar[i], L.toolbar[i]);
     place(step, L.step);
+    for (size_t i = 0; i < 4; ++i) {
+        place(linkPicker[i], L.linkPicker[i]);
+        place(speedPicker[i], L.speedPicker[i]);
+    }
     placeCentred(bin, L.bin);
     placeActions();
 

@@ -46,6 +46,8 @@ public:
 
     std::vector<Ref> toolbar;  // in order
     Ref step, bin;
+    // The rows of choices beside the rope button and the pause button (world/screen_layout.h).
+    std::array<Ref, 4> linkPicker, speedPicker;
     std::vector<Action> actions;
     Ref strip, title, line, arrow;
     std::array<Ref, 3> tabs;

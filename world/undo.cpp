@@ -37,21 +37,23 @@ const eng::ThingRecord* find(const ActSide& side, int id) {
 
 bool involves(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
 
-// The ropes with an end on one of the things, their ends named by id.
-std::vector<LinkRecord> ropesAt(display& d, UndoHistory& h, const std::vector<int>& ids) {
+// The links with an end on one of the things, their ends named by id.
+std::vector<LinkRecord> linksAt(display& d, UndoHistory& h, const std::vector<int>& ids) {
     std::vector<LinkRecord> out;
-    for (size_t i = 0; i < d.ropeList.size() && i < d.ropeList2.size(); ++i) {
-        GameObject* a = d.ropeList[i].get();
-        GameObject* b = d.ropeList2[i].get();
-        eng::DistanceJoint* joint = i < d.ropeJoints.size() ? d.ropeJoints[i].get() : nullptr;
-        if (!present(a) || !present(b) || !joint) continue;
-        GameObject* ra = a->root();
-        GameObject* rb = b->root();
-        if (ra == rb || ra->templateName().empty() || rb->templateName().empty()) continue;
-        int ia = h.idOf(*ra), ib = h.idOf(*rb);
-        if (!involves(ids, ia) && !involves(ids, ib)) continue;
-        out.push_back(LinkRecord{"rope", LinkEnd{ia, objectIndexIn(*ra, *a)}, LinkEnd{ib, objectIndexIn(*rb, *b)},
-                                 joint->distance()});
+    for (size_t i = 0; i < d.ropeList.size(); ++i) {
+        std::optional<LinkSpec> link = linkAt(d, i);
+        if (!link || !present(link->from) || (!link->toWorld && !present(link->to))) continue;
+        GameObject* ra = link->from->root();
+        if (ra->templateName().empty()) continue;
+        int ia = h.idOf(*ra);
+        std::optional<LinkEnd> to;
+        if (!link->toWorld) {
+            GameObject* rb = link->to->root();
+            if (ra == rb || rb->templateName().empty()) continue;
+            to = LinkEnd{h.idOf(*rb), objectIndexIn(*rb, *link->to)};
+        }
+        if (!involves(ids, ia) && !(to && involves(ids, to->thing))) continue;
+        out.push_back(linkRecordOf(*link, LinkEnd{ia, objectIndexIn(*ra, *link->from)}, to));
     }
     return out;
 }
@@ -60,7 +62,7 @@ ActSide take(eng::Scene& scene, UndoHistory& h, const std::vector<int>& ids) {
     ActSide side;
     for (int id : ids)
         if (GameObject* t = h.thingOf(id); present(t)) side.things.emplace_back(id, recordOf(*t));
-    if (display* d = display::of(scene)) side.links = ropesAt(*d, h, ids);
+    if (display* d = display::of(scene)) side.links = linksAt(*d, h, ids);
     return side;
 }
 
@@ -83,9 +85,12 @@ std::string textOf(const ActSide& s) {
         out += std::to_string(id) + ":";
         eng::json::write(out, eng::thingToJson(t));
     }
-    for (const LinkRecord& l : s.links)
-        out += l.kind + std::to_string(l.from.thing) + "." + std::to_string(l.from.object) + "-" +
-               std::to_string(l.to.thing) + "." + std::to_string(l.to.object) + "/" + std::to_string(l.length);
+    for (const LinkRecord& l : s.links) {
+        out += l.kind + std::to_string(l.from.thing) + "." + std::to_string(l.from.object) + "-";
+        out += l.to ? std::to_string(l.to->thing) + "." + std::to_string(l.to->object) : std::string("world");
+        if (l.at) out += "@" + std::to_string(l.at->x) + "," + std::to_string(l.at->y);
+        out += "/" + std::to_string(l.length) + (l.motor ? "+motor" : "");
+    }
     return out;
 }
 
@@ -106,6 +111,14 @@ eng::ThingRecord placedAsNow(const eng::ThingRecord& to, GameObject& now) {
         }
     }
     return t;
+}
+
+// The object a link end names, by the thing's id in the history; null when it is not there.
+GameObject* linkedObject(UndoHistory& h, const LinkEnd& e) {
+    GameObject* root = h.thingOf(e.thing);
+    if (!present(root)) return nullptr;
+    std::vector<GameObject*> objs = eng::objectsInOrder(*root);
+    return e.object >= 0 && size_t(e.object) < objs.size() ? objs[size_t(e.object)] : nullptr;
 }
 
 GameObject* build(eng::Scene& scene, display* d, const eng::ThingRecord& t) {
@@ -131,9 +144,9 @@ void UndoAct::before(GameObject* thing) {
     before_.things.emplace_back(id, recordOf(*root));
     // The ropes at it as they are now; the ones already taken stay as they were.
     if (display* d = display::of(root->scene()))
-        for (LinkRecord& l : ropesAt(*d, keeper_->history, {id})) {
+        for (LinkRecord& l : linksAt(*d, keeper_->history, {id})) {
             bool known = std::any_of(before_.links.begin(), before_.links.end(), [&](const LinkRecord& k) {
-                return k.from == l.from && k.to == l.to;
+                return k.kind == l.kind && k.from == l.from && k.to == l.to && k.at == l.at;
             });
             if (!known) before_.links.push_back(std::move(l));
         }
@@ -242,17 +255,17 @@ bool applyActSide(eng::Scene& scene, UndoHistory& h, const ActSide& from, const 
             if (!involves(ids, id)) ids.push_back(id);
     for (const ActSide* s : {&from, &to})
         for (const LinkRecord& l : s->links)
-            for (int id : {l.from.thing, l.to.thing})
-                if (!involves(ids, id)) ids.push_back(id);
+            for (int id : {l.from.thing, l.to ? l.to->thing : 0})
+                if (id != 0 && !involves(ids, id)) ids.push_back(id);
 
-    // The ropes at these things go first; the ones `to` has are made again at the end.
+    // The links at these things go first; the ones `to` has are made again at the end.
     if (d)
         for (size_t i = d->ropeList.size(); i-- > 0;) {
             GameObject* a = d->ropeList[i].get();
             GameObject* b = i < d->ropeList2.size() ? d->ropeList2[i].get() : nullptr;
             bool at = false;
             for (GameObject* end : {a, b})
-                if (end) at = at || involves(ids, h.idIfAny(*end->root()));
+                if (end && !isWall(end)) at = at || involves(ids, h.idIfAny(*end->root()));
             if (at) removeRope(*d, i);
         }
 
@@ -277,12 +290,9 @@ bool applyActSide(eng::Scene& scene, UndoHistory& h, const ActSide& from, const 
 
     if (d)
         for (const LinkRecord& l : to.links) {
-            GameObject* ra = h.thingOf(l.from.thing);
-            GameObject* rb = h.thingOf(l.to.thing);
-            if (!present(ra) || !present(rb)) continue;
-            std::vector<GameObject*> oa = eng::objectsInOrder(*ra), ob = eng::objectsInOrder(*rb);
-            if (size_t(l.from.object) >= oa.size() || size_t(l.to.object) >= ob.size()) continue;
-            tieRope(*d, *oa[size_t(l.from.object)], *ob[size_t(l.to.object)], l.length);
+            GameObject* a = linkedObject(h, l.from);
+            GameObject* b = l.to ? linkedObject(h, *l.to) : nullptr;
+            if (a && (b || !l.to)) makeLink(*d, linkSpecOf(scene, l, *a, b));
         }
     return true;
 }

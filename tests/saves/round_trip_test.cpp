@@ -118,7 +118,7 @@ TEST(SceneFile, ABuiltSceneLoadsTheSameInAFreshRun) {
     for (size_t i = 0; i < 2; ++i) {
         EXPECT_EQ(fresh.disp().ropeList[i]->name(), b.s.disp().ropeList[i]->name());
         EXPECT_EQ(fresh.disp().ropeList2[i]->name(), b.s.disp().ropeList2[i]->name());
-        EXPECT_FLOAT_EQ(fresh.disp().ropeJoints[i]->distance(), b.s.disp().ropeJoints[i]->distance());
+        EXPECT_FLOAT_EQ(game::linkAt(fresh.disp(), i)->length, game::linkAt(b.s.disp(), i)->length);
     }
     // Saved again at once, the loaded scene is the same file.
     EXPECT_EQ(keeper(fresh).saveText(), text);
