@@ -21,6 +21,7 @@
 #include "world/display.h"
 #include "world/edgeMarks.h"
 #include "world/names.h"
+#include "world/preferences.h"
 #include "world/uiLayout.h"
 #include "world/sceneKeeper.h"
 
@@ -140,6 +141,7 @@ void buildSandboxScene(eng::Scene& scene, const std::vector<Family>& things) {
     sandbox::buildScenes(scene);
     sandbox::buildNotice(scene);
     sandbox::buildThingsList(scene, disp, rows, ui);
+    game::preferences::applySound(scene);
 }
 
 }  // namespace content

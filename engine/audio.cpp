@@ -1,5 +1,7 @@
 #include "engine/audio.h"
 
+#include <algorithm>
+
 #include "engine/scene.h"
 
 namespace eng {
@@ -26,7 +28,10 @@ size_t RecordingMixer::count(std::string_view clipName) const {
 
 void AudioSource::play() {
     if (!clip) return;
-    if (Mixer* m = scene().services().mixer) m->play(id(), clip, volume);
+    // Turned all the way down (or muted), nothing is played at all.
+    const float loudness = scene().services().loudness;
+    if (!(loudness > 0)) return;
+    if (Mixer* m = scene().services().mixer) m->play(id(), clip, volume * std::min(loudness, 1.0f));
 }
 
 void AudioSource::stop() {

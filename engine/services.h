@@ -101,6 +101,9 @@ struct Services {
     Platform* platform = nullptr;
     Settings* settings = nullptr;
     Mixer* mixer = nullptr;
+    // The share of every sound's volume that is played, 0 to 1 (the player's master volume);
+    // at 0 nothing is played.
+    float loudness = 1;
     Http* http = nullptr;
     ImageDecoder* images = nullptr;
     AdsSdk* ads = nullptr;

@@ -33,7 +33,7 @@ void Poison::onCollisionEnter(const eng::Collision& collision) {
     p.ragdolls = blast::kAllRagdolls;
     p.source = &self;
     p.bleed = [&scene, d](stick&, eng::GameObject& part) {
-        if (d && d->krvObject) scene.spawn(*d->krvObject, part.position(), 0).setActive(true);
+        if (d && d->krvObject) spawnBlood(scene, *d->krvObject, part.position());
     };
     blast::strike(scene, p);
     if (auto* a = self.get<eng::AudioSource>()) a->play();

@@ -7,6 +7,7 @@
 #include "engine/game_object.h"
 #include "engine/inspect.h"
 #include "engine/scene.h"
+#include "world/preferences.h"
 
 namespace game {
 
@@ -28,10 +29,16 @@ void flash::update() {
     // Fast at first, then slowing: a blast, not a balloon.
     float swell = 1.0f - (1.0f - k) * (1.0f - k);
     float s = 0.55f + (0.45f + growth) * swell;
+    float a = k < kFadeFrom ? 1.0f : std::max(0.0f, 1.0f - (k - kFadeFrom) / (1.0f - kFadeFrom));
+    // With fewer flashes the burst is drawn smaller and dimmer (smoke that drifts is no flash).
+    if (drift == eng::Vec2{} && preferences::of(scene()).fewerFlashes) {
+        s *= preferences::kCalmFlashScale;
+        a *= preferences::kCalmFlashAlpha;
+    }
     if (auto* r = self.getInChildren<eng::SpriteRenderer>()) {
         r->gameObject().setLocalScale({s, s});
         if (!frames.empty()) r->sprite = frames[std::min(frames.size() - 1, size_t(k * float(frames.size())))];
-        r->color.a = k < kFadeFrom ? 1.0f : std::max(0.0f, 1.0f - (k - kFadeFrom) / (1.0f - kFadeFrom));
+        r->color.a = a;
     }
     if (timer > life) scene().destroy(&self);
     timer += clock().deltaTime();

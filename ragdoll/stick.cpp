@@ -15,6 +15,7 @@
 #include "ragdoll/ragdoll_layout.h"
 #include "world/display.h"
 #include "world/names.h"
+#include "world/preferences.h"
 
 namespace game {
 
@@ -338,10 +339,16 @@ void stick::createKrv(eng::Vec2 pos) {
     if (!d || !d->krvObject) return;
     // Just behind the ragdoll's own depth: the droplets draw on top by their sorting order, but
     // the finger must still reach the ragdoll through them.
-    eng::GameObject& splash =
-        scene().spawn(*d->krvObject, eng::Vec3(pos, gameObject().position().z + kSplashDepthBehind), 0);
-    splash.setActive(true);
-    scene().destroy(&splash, kSplashLife);
+    if (eng::GameObject* splash =
+            spawnBlood(scene(), *d->krvObject, eng::Vec3(pos, gameObject().position().z + kSplashDepthBehind)))
+        scene().destroy(splash, kSplashLife);
+}
+
+eng::GameObject* spawnBlood(eng::Scene& scene, const eng::Template& splash, eng::Vec3 at) {
+    if (!preferences::of(scene).blood) return nullptr;
+    eng::GameObject& copy = scene.spawn(splash, at, 0);
+    copy.setActive(true);
+    return &copy;
 }
 
 void stick::changeZombie(const eng::TemplatePtr& look, int skin) {

@@ -25,6 +25,7 @@ namespace eng {
 class Collider;
 class GameObject;
 class AudioSource;
+class Scene;
 }  // namespace eng
 
 namespace game {
@@ -91,7 +92,7 @@ public:
     void stayOff();
     // Tears the figure apart: collapses it, destroys every joint and starts its removal.
     void deleteJoints();
-    // A blood splash (krv, "blood") at `pos`.
+    // A blood splash (krv, "blood") at `pos`, through spawnBlood.
     void createKrv(eng::Vec2 pos);
     void changeZombie1();
     void changeZombie2();
@@ -127,5 +128,9 @@ private:
     float barUnchanged_ = 0;
     void changeZombie(const eng::TemplatePtr& look, int skin);
 };
+
+// Every blood splash comes from here: a copy of the splash template at `at`, or nothing (null)
+// when the player has turned the blood off; the rest of the hurt is the same either way.
+eng::GameObject* spawnBlood(eng::Scene& scene, const eng::Template& splash, eng::Vec3 at);
 
 }  // namespace game

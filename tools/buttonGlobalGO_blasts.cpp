@@ -46,8 +46,7 @@ void setOff(buttonGlobalGO& b, const ChargeKind& kind) {
     eng::Scene& scene = b.scene();
     eng::Vec2 centre = charge->position().xy();
     auto bleed = [&scene, tmpl = b.blood](stick&, eng::GameObject& part) {
-        if (!tmpl) return;
-        scene.spawn(*tmpl, part.position(), 0).setActive(true);
+        if (tmpl) spawnBlood(scene, *tmpl, part.position());
     };
     blast::strike(scene, blast::paramsFor(kind.numbers, centre, charge, bleed));
     if (eng::AudioSource* a = b.aSource.get()) a->playClip(b.*kind.clip);
