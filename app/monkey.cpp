@@ -76,13 +76,16 @@ class Monkey {
 public:
     Monkey(const Options& o, eng::Game& game) : o_(o), game_(game), player_(game), rng_(o.monkeySeed) {}
     void record(eng::ScriptRecorder* recorder) { player_.runner().setRecorder(recorder); }
+    // The replay starts with the run's head, so it starts from the settings and saved scenes
+    // this run started from, not from what the data folder holds once the run has changed it.
+    void startFrom(std::string head) { head_ = std::move(head); }
 
     int run() {
         const int frames = o_.frames >= 0 ? o_.frames : kDefaultFrames;
         std::string broken;
         while (frame_ < frames && broken.empty()) broken = act(frames);
         if (fingerDown_ && broken.empty()) broken = touch("ended", finger_);
-        std::string text = player_.script();
+        std::string text = head_ + player_.script();
         std::string replay = !o_.replay.empty() ? o_.replay : std::string();
         if (!broken.empty() && replay.empty()) replay = "monkey-" + std::to_string(o_.monkeySeed) + ".txt";
         if (!replay.empty()) {
@@ -291,6 +294,7 @@ private:
     eng::Game& game_;
     Player player_;
     std::mt19937_64 rng_;
+    std::string head_;
     int frame_ = 0;
     bool fingerDown_ = false;
     eng::Vec2 finger_;
@@ -304,6 +308,7 @@ int runMonkey(const Options& options, Backends& backends, eng::Game& game) {
     rec.begin(recordingHead(options, backends, game, options.seed), game, backends.recordedHttp.get());
     Monkey monkey(options, game);
     monkey.record(rec.script());
+    monkey.startFrom(rec.head());
     return monkey.run();
 }
 

@@ -48,6 +48,8 @@ public:
     // Null before begin().
     eng::ScriptRecorder* script() { return script_.get(); }
     const std::string& path() const { return path_; }
+    // The record's head as written (seed, settings, saved scenes the run started from).
+    const std::string& head() const { return head_; }
 
 private:
     void write(const std::string& lines);

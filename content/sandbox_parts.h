@@ -18,13 +18,17 @@ namespace game { class display; class cameraButton; class uiLayout; }
 
 namespace content::sandbox {
 
-// The inventory strip with its tab, the three pages and their slots. Fills display's panel
-// state and returns the objects that every cameraButton refers to.
+// The inventory strip with its search field and tabs, the three pages and their slots, and the
+// fourth page (starred and recent things, or what a search found). Fills display's panel state
+// and returns the objects that every cameraButton refers to.
 struct Panel {
     eng::GameObject* inventoryBG = nullptr;
     eng::GameObject* lineInventory = nullptr;
-    eng::GameObject* pages[3] = {nullptr, nullptr, nullptr};
+    eng::GameObject* pages[4] = {nullptr, nullptr, nullptr, nullptr};
+    game::cameraButton* arrow = nullptr;
 };
+// The name of the search field's object (a script's `press SearchField`).
+inline constexpr const char* kSearchFieldName = "SearchField";
 Panel buildInventory(eng::Scene& scene, game::display& disp, const std::vector<CatalogueEntry>& rows,
                      game::uiLayout& ui);
 void buildToolbar(eng::Scene& scene, game::display& disp, game::uiLayout& ui);

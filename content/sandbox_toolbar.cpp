@@ -117,6 +117,7 @@ void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin) {
         cb->invL1 = panel.pages[0];
         cb->invL2 = panel.pages[1];
         cb->invL3 = panel.pages[2];
+        cb->invL4 = panel.pages[3];
         cb->bin = bin;
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "world/display.h"
+#include "world/favourites.h"
 #include "world/undo.h"
 #include "world/worldBounds.h"
 
@@ -158,6 +159,8 @@ SpawnOutcome spawnLikeSlot(eng::Scene& scene, const eng::Template& t, eng::Vec3 
         if (eng::AudioSource* source = disp->audioSource.get()) source->playClip(swish);
     }
     copy.setActive(true);
+    // The inventory's fourth page lists the last things spawned.
+    if (eng::Settings* settings = scene.services().settings) favourites::noteSpawned(*settings, t.name);
     UndoAct act(scene, "spawn");
     act.made(&copy);
     return {&copy, {}};

@@ -12,6 +12,7 @@
 #include "world/display.h"
 #include "world/rope_tool.h"
 #include "world/scene_state.h"
+#include "world/thingFinder.h"
 #include "world/undo.h"
 
 namespace game {
@@ -92,6 +93,7 @@ eng::GameObject* cameraButton::pageObject(int page) const {
         case 1: return invL1.get();
         case 2: return invL2.get();
         case 3: return invL3.get();
+        case 4: return invL4.get();
         default: return nullptr;
     }
 }
@@ -105,6 +107,7 @@ void cameraButton::onEnableInventoryClick() {
         setActive(invL1, false);
         setActive(invL2, false);
         setActive(invL3, false);
+        setActive(invL4, false);
         setActive(lineInventory, false);
         d->inventoryIsEnabled = false;
     } else {
@@ -122,7 +125,9 @@ void cameraButton::showPage(int page) {
     display* d = display::of(scene());
     if (!d || !d->inventoryIsEnabled) return;
     d->invPage = page;
-    for (int i = 1; i <= 3; ++i)
+    // A tab pressed during a search ends it: the player wants that page.
+    if (thingFinder* finder = thingFinder::of(scene()); finder && finder->searching()) finder->clear();
+    for (int i = 1; i <= 4; ++i)
         if (eng::GameObject* p = pageObject(i)) p->setActive(i == page);
     setActive(lineInventory, true);
 }

@@ -29,6 +29,7 @@ class display;
     X(eng::Ref<eng::GameObject>, invL1) \
     X(eng::Ref<eng::GameObject>, invL2) \
     X(eng::Ref<eng::GameObject>, invL3) \
+    X(eng::Ref<eng::GameObject>, invL4) \
     X(eng::Ref<eng::Image>, img) \
     X(eng::Color, cGreen) \
     X(eng::Color, cRed) \
@@ -56,6 +57,7 @@ public:
     void onInventory1Click() { showPage(1); }
     void onInventory2Click() { showPage(2); }
     void onInventory3Click() { showPage(3); }
+    void onInventory4Click() { showPage(4); }  // the starred and the recent
     void OnClickBg();
     void OnClickXButton();
     void OnClickThingsButton();

@@ -1,5 +1,5 @@
 // Marks the inventory's current page on its tab: the page button of display.invPage is lit,
-// the other two look like every other button. It reads the page each frame, so every way of
+// the others look like every other button, and none is lit while a search shows what it found. It reads the page each frame, so every way of
 // changing the page (the page buttons, a saved game, a script) shows at once.
 #pragma once
 #include <array>
@@ -15,7 +15,7 @@ namespace game {
 
 class pageTabs : public eng::Behaviour {
 public:
-    std::array<eng::Ref<eng::Image>, 3> tabs;  // the page buttons' tiles, pages 1 to 3
+    std::array<eng::Ref<eng::Image>, 4> tabs;  // the page buttons' tiles, pages 1 to 4
     eng::Color normal, marked;
 
     void start() override { update(); }

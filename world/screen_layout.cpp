@@ -13,6 +13,7 @@ constexpr float kDesktopShare = 0.093f;
 constexpr float kBase = 48;
 constexpr float kSlotWidth = 64, kSlotHeight = 58;  // the smallest slot: icon over a two-line name
 constexpr float kTabWidth = 56;
+constexpr float kSearchMin = 110, kSearchMax = 230;  // the search field's width, at its narrowest and widest
 constexpr float kPromoWidth = 150, kPromoHeight = 126;
 constexpr float kBanner = 54;  // the strip a phone's banner takes at the bottom, and a little
 constexpr float kThingsWidth = 760;
@@ -82,19 +83,49 @@ Layout compute(const Inputs& in) {
     const float x0 = toolbarRight + 10 * k, x1 = L.promo.x - 10 * k;
     L.strip = {x0, safe.top, std::max(x1 - x0, 0.0f), T + 4 * k};
     L.arrow = {right(L.strip) - 6 * k - T, L.strip.y + 2 * k, T, T};
-    const float tabsWidth = 3 * kTabWidth * k + 2 * 8 * k;
-    float tabsX = L.strip.x + (L.strip.w - tabsWidth) / 2;
-    L.title = {L.strip.x + 12 * k, L.strip.y + 2 * k, 0, T};
+    // The search field from the strip's start, the four tabs after it (centred where there is
+    // room), the arrow at the end; the title only where a field of its full width leaves room.
+    // Where the field would be too narrow to type in, a button as wide as a target stands for it
+    // and the field opens over the tabs while it is in use; where not even that fits (a large UI
+    // on a small phone), the field takes a row of its own under the strip.
+    const float searchX = L.strip.x + 12 * k;
+    const float tabsEnd = L.arrow.x - 8 * k;
+    float tabW = kTabWidth * k, tabGap = 8 * k;
+    auto tabsWidth = [&] { return 4 * tabW + 3 * tabGap; };
+    const float before = searchX + kSearchMin * k + 8 * k;
+    if (tabsEnd - before < tabsWidth()) {
+        // Narrow: the tabs give up their extra width first.
+        tabW = T;
+        tabGap = 4 * k;
+    }
+    float tabsX = std::max(L.strip.x + (L.strip.w - tabsWidth()) / 2, before);
     L.titleFont = 18 * k;
-    // The title only where it fits between the strip's edge and the tabs.
-    if (float room = tabsX - 8 * k - L.title.x; room >= 5.5f * L.titleFont) L.title.w = room;
-    else tabsX = std::min(tabsX, L.arrow.x - 8 * k - tabsWidth);
-    for (int i = 0; i < 3; ++i) L.tabs[size_t(i)] = {tabsX + float(i) * (kTabWidth + 8) * k, L.strip.y + 2 * k, kTabWidth * k, T};
+    L.title = {searchX, L.strip.y + 2 * k, 0, T};
+    if (tabsX + tabsWidth() <= tabsEnd) {
+        float searchW = std::min(kSearchMax * k, tabsX - 8 * k - searchX);
+        if (float room = tabsX - 8 * k - searchX - kSearchMax * k - 8 * k; room >= 5.5f * L.titleFont) {
+            L.title.w = room;
+            searchW = kSearchMax * k;
+        }
+        const float at = L.title.w > 0 ? searchX + L.title.w + 8 * k : searchX;
+        L.search = L.searchOpen = {at, L.strip.y + 2 * k, searchW, T};
+    } else if (searchX + T + 8 * k + tabsWidth() <= tabsEnd) {
+        tabsX = std::max(L.strip.x + (L.strip.w - tabsWidth()) / 2, searchX + T + 8 * k);
+        tabsX = std::min(tabsX, tabsEnd - tabsWidth());
+        L.search = {searchX, L.strip.y + 2 * k, T, T};
+        L.searchOpen = {searchX, L.strip.y + 2 * k, tabsEnd - searchX, T};
+    } else {
+        tabsX = std::max(L.strip.x + 12 * k, tabsEnd - tabsWidth());
+        L.search = L.searchOpen = {searchX, bottom(L.strip), std::max(L.strip.w - 24 * k, 0.0f), T};
+        L.strip.h += T + 4 * k;
+    }
+    L.searchFont = 17 * k;
+    for (int i = 0; i < 4; ++i) L.tabs[size_t(i)] = {tabsX + float(i) * (tabW + tabGap), L.strip.y + 2 * k, tabW, T};
     L.tabFont = 22 * k;
     L.line = {L.strip.x + 12 * k, bottom(L.strip) - 2 * k, std::max(L.strip.w - 24 * k, 0.0f), 2 * k};
 
     const float floor = in.figureTop * H - 4 * k;
-    for (int p = 0; p < 3; ++p) {
+    for (int p = 0; p < 4; ++p) {
         Page& page = L.pages[size_t(p)];
         page.gap = 2 * k;
         page.pad = 0;
@@ -143,13 +174,14 @@ Layout compute(const Inputs& in) {
 
     if (in.leftHanded) {
         for (Box& b : L.toolbar) b = mirrored(b, W);
-        for (Box* b : {&L.step, &L.bin, &L.promo, &L.strip, &L.title, &L.line, &L.arrow, &L.thingsCard,
+        for (Box* b : {&L.step, &L.bin, &L.promo, &L.strip, &L.title, &L.line, &L.arrow, &L.search, &L.searchOpen, &L.thingsCard,
                        &L.thingsTitle, &L.thingsClose, &L.thingsList, &L.thingsTrack, &L.thingsLine1, &L.thingsLine2})
             *b = mirrored(*b, W);
         for (auto* set : {&L.linkPicker, &L.speedPicker})
             for (Box& b : *set) b = mirrored(b, W);
-        for (auto* set : {&L.actionsLow, &L.actionsHigh, &L.tabs})
+        for (auto* set : {&L.actionsLow, &L.actionsHigh})
             for (Box& b : *set) b = mirrored(b, W);
+        for (Box& b : L.tabs) b = mirrored(b, W);
         for (Page& p : L.pages) p.view = mirrored(p.view, W);
     }
     return L;

@@ -8,8 +8,10 @@
 //   the action column at the other edge: three slots from the bottom up (the held thing's
 //                    button, the two crackers'), or from the top down (over the promotion
 //                    card) while the held thing is in the way
-//   the inventory    the strip (title, page tabs, arrow) across the top between the toolbar
-//                    and the promotion card, its pages under it, as many rows of slots as fit
+//   the inventory    the strip (search field, page tabs, arrow; the title where there is room)
+//                    across the top between the toolbar and the promotion card, its pages
+//                    under it (the fourth: starred and recent, or what a search found), as
+//                    many rows of slots as fit
 //                    above the bar of a figure standing where things are spawned, the rest
 //                    scrolled to
 //   the things list  a card over the middle, clear of the banner's strip at the bottom
@@ -38,7 +40,7 @@ struct Inputs {
     // The toolbar buttons a row of choices opens beside: the rope tool's links, pause's speeds
     // (-1: none).
     int linkButton = -1, speedButton = -1;
-    std::array<int, 3> slots{};  // on each page
+    std::array<int, 4> slots{};  // on each page
 };
 
 // Rectangles in dp, from the top left of the view (or of what they sit in), y down.
@@ -69,9 +71,13 @@ struct Layout {
     std::array<Box, 3> actionsLow, actionsHigh;
     // The inventory's strip and what is on it.
     Box strip, title, line, arrow;
-    std::array<Box, 3> tabs;
-    float titleFont = 0, tabFont = 0;
-    std::array<Page, 3> pages;
+    // The search field on the strip (or under it); `searchOpen` is where it goes while in use,
+    // over the tabs where the strip has room only for a button in its place.
+    Box search, searchOpen;
+    bool searchFolds() const { return searchOpen.w > search.w; }
+    std::array<Box, 4> tabs;
+    float titleFont = 0, tabFont = 0, searchFont = 0;
+    std::array<Page, 4> pages;
     Box slotIcon, slotName;  // within a slot
     float slotFont = 12;
     // The promotion card and what is on it (within the card).

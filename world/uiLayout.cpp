@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "world/display.h"
+#include "world/preferences.h"
 
 namespace game {
 
@@ -72,7 +73,8 @@ layout::Inputs uiLayout::inputs() const {
             if (b->name() == "Rope") in.linkButton = int(i);
             if (b->name() == "Pause") in.speedButton = int(i);
         }
-    for (size_t p = 0; p < 3; ++p) in.slots[p] = int(pages[p].slots.size());
+    for (size_t p = 0; p < pages.size(); ++p)
+        in.slots[p] = int(pages[p].picks ? pages[p].shown.size() : pages[p].slots.size());
     return in;
 }
 
@@ -97,13 +99,14 @@ void uiLayout::apply() {
     if (eng::GameObject* t = title.get()) t->setActive(L.title.w > 0);
     place(line, L.line, L.strip);
     place(arrow, L.arrow, L.strip);
-    for (size_t i = 0; i < 3; ++i) {
+    placeSearch();
+    for (size_t i = 0; i < tabs.size(); ++i) {
         place(tabs[i], L.tabs[i], L.strip);
         if (eng::GameObject* t = tabs[i].get())
             if (eng::GameObject* label = t->findChild("Label"))
                 if (auto* text = label->get<eng::Text>()) text->fontSize = L.tabFont;
     }
-    for (size_t p = 0; p < 3; ++p) {
+    for (size_t p = 0; p < pages.size(); ++p) {
         const layout::Page& lp = L.pages[p];
         Page& page = pages[p];
         place(page.page, lp.view);
@@ -115,8 +118,19 @@ void uiLayout::apply() {
             }
         if (eng::GameObject* t = page.track.get()) t->setActive(lp.scrolls());
         place(page.track, lp.track);
+        // A page that picks lays out the slots it shows, in its order, and hides the rest.
+        std::vector<int> order;
         for (size_t i = 0; i < page.slots.size(); ++i) {
-            Box s = lp.slot(int(i));
+            if (!page.picks) order.push_back(int(i));
+            else if (eng::GameObject* g = page.slots[i].slot.get()) g->setActive(false);
+        }
+        if (page.picks)
+            for (int i : page.shown)
+                if (i >= 0 && size_t(i) < page.slots.size()) order.push_back(i);
+        for (size_t n = 0; n < order.size(); ++n) {
+            const size_t i = size_t(order[n]);
+            Box s = lp.slot(int(n));
+            if (eng::GameObject* g = page.slots[i].slot.get(); g && page.picks) g->setActive(true);
             place(page.slots[i].slot, s);
             float icon = std::min(L.slotIcon.h, s.w - 8);
             place(page.slots[i].icon, {(s.w - icon) / 2, L.slotIcon.y, icon, icon});
@@ -153,14 +167,53 @@ void uiLayout::apply() {
     }
 }
 
+void uiLayout::placeSearch() {
+    const layout::Layout& L = layout_;
+    const eng::GameObject* g = search.get();
+    const eng::TextField* field = g ? g->get<eng::TextField>() : nullptr;
+    searchOpen_ = L.searchFolds() && field && (field->hasKeyboard() || !field->text.empty());
+    Box box = searchOpen_ ? L.searchOpen : L.search;
+    place(search, box, L.strip);
+    // Folded to a button, the field shows only its magnifier; open, the tabs under it go.
+    const bool folded = L.searchFolds() && !searchOpen_;
+    const float icon = 0.5f * box.h;
+    place(searchIcon, folded ? Box{(box.w - icon) / 2, (box.h - icon) / 2, icon, icon}
+                             : Box{0.25f * box.h, (box.h - icon) / 2, icon, icon});
+    const float textX = folded ? 0 : 0.25f * box.h + icon + 0.2f * box.h;
+    place(searchText, {textX, 0, std::max(box.w - textX - box.h, 0.0f), box.h});
+    font(searchText, L.searchFont);
+    if (eng::GameObject* t = searchText.get()) t->setActive(!folded);
+    place(searchClear, {box.w - box.h, 0, box.h, box.h});
+    for (const Ref& tab : tabs)
+        if (eng::GameObject* t = tab.get()) t->setActive(!searchOpen_);
+}
+
 void uiLayout::placeActions() {
     for (const Action& a : actions)
         if (a.slot >= 0 && a.slot < 3) place(a.button, (raised_ ? layout_.actionsHigh : layout_.actionsLow)[size_t(a.slot)]);
 }
 
+void uiLayout::readPreferences() {
+    if (!scene().services().settings) return;
+    preferences::Preferences p = preferences::of(scene());
+    target = p.target();
+    leftHanded = p.leftHanded;
+}
+
+void uiLayout::awake() {
+    readPreferences();
+    apply();
+}
+
 void uiLayout::update() {
+    readPreferences();
     const eng::Screen& screen = scene().screen();
     if (!(screen == laidFor_) || target != laidTarget_ || leftHanded != laidLeft_) apply();
+    if (layout_.searchFolds()) {
+        const eng::GameObject* g = search.get();
+        const eng::TextField* field = g ? g->get<eng::TextField>() : nullptr;
+        if ((field && (field->hasKeyboard() || !field->text.empty())) != searchOpen_) placeSearch();
+    }
 
     // The held thing's box on the screen, in dp: the action column keeps out of its way.
     bool inTheWay = false;

@@ -30,6 +30,9 @@ public:
     struct Page {
         Ref page, content, track, thumb;
         std::vector<Slot> slots;
+        // The fourth page picks which of its slots show, in what order (world/thingFinder.h).
+        bool picks = false;
+        std::vector<int> shown;
     };
     struct Row {
         Ref row, icon, name, description;
@@ -39,7 +42,8 @@ public:
         int slot = 0;  // in the action column: 0 the held thing's button, 1 and 2 the crackers'
     };
 
-    // What the layout is made from besides the screen (settings may change these).
+    // What the layout is made from besides the screen. The target and the hand follow the
+    // player's settings (world/preferences.h) where there are any.
     float target = 48;        // dp
     bool leftHanded = false;
     float figureTop = 0.5f;   // see layout::Inputs
@@ -50,8 +54,10 @@ public:
     std::array<Ref, 4> linkPicker, speedPicker;
     std::vector<Action> actions;
     Ref strip, title, line, arrow;
-    std::array<Ref, 3> tabs;
-    std::array<Page, 3> pages;
+    // The search field (its TextField on `search`), its magnifier, text and clear button.
+    Ref search, searchIcon, searchText, searchClear;
+    std::array<Ref, 4> tabs;
+    std::array<Page, 4> pages;
     Ref promo, promoFrame, promoPicture, promoLabel;
     Ref thingsCard, thingsTitle, thingsClose, thingsList, thingsContent, thingsTrack, thingsLine1, thingsLine2;
     std::vector<Row> thingsRows;
@@ -61,12 +67,16 @@ public:
     const layout::Layout& current() const { return layout_; }
     bool columnRaised() const { return raised_; }
 
-    void awake() override { apply(); }
+    void awake() override;
     void update() override;
+    // Lays everything out again (the fourth page's slots changed).
+    void relayout() { apply(); }
 
 private:
     void apply();
     void placeActions();
+    void placeSearch();
+    void readPreferences();
     layout::Inputs inputs() const;
 
     layout::Layout layout_;
@@ -74,6 +84,7 @@ private:
     float laidTarget_ = 0;
     bool laidLeft_ = false;
     bool raised_ = false;
+    bool searchOpen_ = false;
 };
 
 }  // namespace game

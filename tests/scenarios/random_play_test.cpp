@@ -45,7 +45,7 @@ void expectConsistent(Scenario& s, int action) {
     EXPECT_GE(cam->halfHeight, 3.0f - 0.075f - 1e-3f);
     EXPECT_LE(cam->halfHeight, 10.0f + 0.075f + 1e-3f);
     EXPECT_GE(d.invPage, 1);
-    EXPECT_LE(d.invPage, 3);
+    EXPECT_LE(d.invPage, 4);  // the fourth: starred and recent
     // Whatever the finger holds is a live object that knows it is held.
     if (eng::GameObject* held = d.pressedInst.get()) {
         auto* grab = held->get<game::stickPress>();

@@ -53,16 +53,16 @@ TEST(Slots, EveryCatalogueRowHasASlotOnItsPageAndARowInTheThingsList) {
         EXPECT_TRUE(row.icon) << "every thing has an icon";
         EXPECT_FALSE(row.description.empty());
         EXPECT_NE(s.scene().templates().find(row.thing->name), nullptr) << "its template is in the store";
-        bool found = false;
+        // One slot on its page, and one on the fourth (starred, recent, found).
+        std::vector<std::string> pages;
         for (auto* spawner : s.scene().canvasObject().getInHierarchy<game::createInstance>())
             if (spawner->realItem == row.thing) {
-                found = true;
                 eng::GameObject* p = spawner->gameObject().parent()->parent();  // the page, over its content
-                EXPECT_EQ(p->name(), "invL" + std::to_string(row.page));
+                pages.push_back(p->name());
                 eng::Image* icon = spawner->gameObject().findChild("Icon")->get<eng::Image>();
                 EXPECT_EQ(icon->sprite, row.icon);
             }
-        EXPECT_TRUE(found);
+        EXPECT_EQ(pages, (std::vector<std::string>{"invL" + std::to_string(row.page), "invL4"}));
         EXPECT_NE(std::find(listed.begin(), listed.end(), row.title), listed.end());
         EXPECT_NE(std::find(listed.begin(), listed.end(), row.description), listed.end());
     }

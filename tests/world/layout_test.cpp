@@ -263,6 +263,7 @@ TEST(Layout, SlotLabelsReadAndNoWordIsCut) {
         Scenario s(on(phone.dp, phone.density));
         for (auto& page : layoutOf(s).pages)
             for (auto& slot : page.slots) {
+                if (!slot.slot->activeSelf()) continue;  // the fourth page lays out what it shows
                 auto* text = slot.name->get<eng::Text>();
                 ASSERT_NE(text, nullptr);
                 SCOPED_TRACE(text->text);
