@@ -1,16 +1,18 @@
 #include "content/keys.h"
 
+#include "content/sandbox_parts.h"
 #include "engine/keys.h"
 #include "engine/scene.h"
 #include "engine/script.h"
 #include "engine/ui.h"
 #include "world/sceneKeeper.h"
+#include "world/settingsSheet.h"
 
 namespace content {
 
 namespace {
 
-constexpr std::string_view kSearchField = "SearchField";
+constexpr std::string_view kSearchField = content::sandbox::kSearchFieldName;
 
 }  // namespace
 
@@ -30,7 +32,14 @@ KeyOutcome pressKey(eng::Scene& scene, std::string_view name) {
     }
     std::optional<eng::Key> key = eng::keyNamed(name);
     if (!key) return {};
-    return {true, scene.key(*key)};
+    if (scene.key(*key)) return {true, true};
+    // Esc (the phone's back) closes the settings sheet before it leaves the menu.
+    if (*key == eng::Key::Escape)
+        if (game::settingsSheet* sheet = game::settingsSheet::of(scene); sheet && sheet->isOpen()) {
+            sheet->close();
+            return {true, true};
+        }
+    return {true, false};
 }
 
 std::string scriptKey(eng::Scene& scene, const std::string& key) {

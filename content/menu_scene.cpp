@@ -1,8 +1,10 @@
-// Scene 0, the main menu: a sunny playground behind the title, a big play button and the
-// mode button. Everything is drawn from vector shapes and emoji; there are no image files.
+// Scene 0, the main menu: a sunny playground behind the title, a big play button, the mode
+// button and the gear that opens the settings sheet. Everything is drawn from vector shapes and
+// emoji; there are no image files.
 #include <cmath>
 #include <memory>
 
+#include "content/menu_parts.h"
 #include "content/scenes.h"
 #include "content/sprite_kit.h"
 #include "content/sounds.h"
@@ -13,6 +15,7 @@
 #include "engine/scene.h"
 #include "engine/ui.h"
 #include "world/MenuButton.h"
+#include "world/preferences.h"
 
 namespace content {
 
@@ -197,6 +200,11 @@ void buildMenuScene(eng::Scene& scene) {
     modeImage.sprite = modeButton.sprites[0];
     bindPress(mode, modeButton, &game::MenuButton::OnClickMode, click);
     uiLabel(scene, nullptr, "ModeLabel", "Mode", kBottomRight, {-70, 265}, {190, 60}, 44, Color::white());
+
+    buildSettings(scene, click);
+    // Tab, the arrows and Enter reach every button here.
+    scene.canvas().keyboardFocus = true;
+    game::preferences::applySound(scene);
 }
 
 }  // namespace content
