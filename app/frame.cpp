@@ -127,6 +127,18 @@ void WindowFrame::typed(const std::string& text) {
     if (game_.scene().type(text) && rec_.script()) rec_.script()->type(text);
 }
 
+void WindowFrame::setFieldText(const std::string& value) {
+    eng::Scene& scene = game_.scene();
+    if (replay_) return;
+    for (eng::TextField* f = scene.focusedField(); f && !f->text.empty() && value.compare(0, f->text.size(), f->text) != 0;
+         f = scene.focusedField())
+        if (!gameKey("Backspace")) return;
+    eng::TextField* f = scene.focusedField();
+    if (!f || value.size() <= f->text.size()) return;
+    std::string rest = value.substr(f->text.size());
+    if (scene.type(rest) && rec_.script()) rec_.script()->type(rest);
+}
+
 bool WindowFrame::handleKey(SDL_Keycode key) {
     bool desktop = host_ == Host::Desktop;
     if (key == SDLK_F11 && desktop) video_.toggleFullscreen();

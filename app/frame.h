@@ -63,12 +63,17 @@ public:
     // The display's safe area in dp (the page reads the phone's notch and rounded corners);
     // --safe-area gives the first one.
     void setSafeArea(eng::Insets safe) { safeArea_ = safe; }
+    // A key the game hears by name (content/keys.h), recorded when it did something; false
+    // when it did not.
+    bool gameKey(const std::string& name);
+    // The field that has the keyboard now holds `value` (the page's own input box, a phone's
+    // keyboard): told as keys would tell it, Backspace back to what the two share and the rest
+    // typed, so a recording replays it.
+    void setFieldText(const std::string& value);
 
 private:
     bool handleKey(SDL_Keycode key);  // true: the event goes no further
     void dropped(const char* path);
-    // A key the game hears by name, recorded when it did something; false when it did not.
-    bool gameKey(const std::string& name);
     // Text the keyboard typed (SDL's text input), into the field that has the keyboard.
     void typed(const std::string& text);
     void showTitle();

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/run.h"
@@ -74,6 +75,11 @@ EM_JS(void, sceneShown, (int index), {
 EM_JS(void, cardMoved, (float x, float y, float w, float h), {
     if (Module['onCard']) Module['onCard'](w > 0 ? [x, y, w, h] : null);
 });
+// The page lays its own text box over the search field (a phone shows its keyboard for a real
+// one), with the field's text, and lets it go when the game's field has the keyboard no more.
+EM_JS(void, searchMoved, (float x, float y, float w, float h, const char* text, int typing), {
+    if (Module['onSearch']) Module['onSearch'](w > 0 ? [x, y, w, h] : null, UTF8ToString(text), !!typing);
+});
 // The page's frames run the game from now on; when they stop, the page says so.
 EM_JS(void, framesStart, (), {
     Module['framesRunning'] = true;
@@ -93,6 +99,9 @@ struct Running {
     bool paused = false;
     int scene = -1;
     eng::Rect card{0, 0, -1, -1};
+    eng::Rect search{0, 0, -1, -1};
+    std::string searchText;
+    bool searchTyping = false;
 };
 Running running;
 
@@ -114,12 +123,36 @@ eng::Rect cardOnPage() {
     return {a.x, a.y, b.x - a.x, b.y - a.y};
 }
 
+// The search field's rectangle in CSS pixels while it shows; empty otherwise.
+eng::Rect onPage(const eng::GameObject* o) {
+    const eng::UIRect* r = o && o->activeInHierarchy() ? o->get<eng::UIRect>() : nullptr;
+    if (!r) return {0, 0, 0, 0};
+    eng::Rect s = r->screenRect();
+    eng::Vec2 a = toPage({s.x, s.y}), b = toPage({s.x + s.w, s.y + s.h});
+    return {a.x, a.y, b.x - a.x, b.y - a.y};
+}
+
+eng::TextField* searchField() {
+    eng::GameObject* o = running.game->scene().find(content::sandbox::kSearchFieldName);
+    return o ? o->get<eng::TextField>() : nullptr;
+}
+
 void tellPage() {
     if (running.game->sceneIndex() != running.scene) sceneShown(running.scene = running.game->sceneIndex());
     eng::Rect c = cardOnPage();
     if (!(c == running.card)) {
         running.card = c;
         cardMoved(c.x, c.y, c.w, c.h);
+    }
+    eng::TextField* field = searchField();
+    eng::Rect r = field ? onPage(&field->gameObject()) : eng::Rect{0, 0, 0, 0};
+    std::string text = field ? field->text : std::string();
+    bool typing = field && field->hasKeyboard();
+    if (!(r == running.search) || text != running.searchText || typing != running.searchTyping) {
+        running.search = r;
+        running.searchText = text;
+        running.searchTyping = typing;
+        searchMoved(r.x, r.y, r.w, r.h, text.c_str(), typing);
     }
 }
 
@@ -252,6 +285,24 @@ EMSCRIPTEN_KEEPALIVE int web_back() {
 // settings are written as they change; the page then copies the data folder to the database.
 EMSCRIPTEN_KEEPALIVE void web_save_now() {
     if (app::running.game) game::saveAutomaticSlot(app::running.game->scene());
+}
+
+// The page's text box over the search field: it took the keyboard (a tap on it), or let it go
+// (the phone's keyboard closed, a tap elsewhere), which is Enter: the text stays.
+EMSCRIPTEN_KEEPALIVE void web_search_focus(int on) {
+    eng::TextField* field = app::running.frame ? app::searchField() : nullptr;
+    if (!field) return;
+    if (on && !field->hasKeyboard()) app::running.frame->gameKey("Slash");
+    else if (!on && field->hasKeyboard()) app::running.frame->gameKey("Enter");
+}
+
+// What the page's text box holds now; Enter or Escape pressed in it.
+EMSCRIPTEN_KEEPALIVE void web_search_text(const char* text) {
+    if (app::running.frame && text) app::running.frame->setFieldText(text);
+}
+EMSCRIPTEN_KEEPALIVE void web_search_key(const char* name) {
+    if (app::running.frame && name && (std::string_view(name) == "Enter" || std::string_view(name) == "Escape"))
+        app::running.frame->gameKey(name);
 }
 
 // The screen's safe area (notch, rounded corners): insets in CSS pixels, which are dp.

@@ -122,9 +122,48 @@ var gameKeys = { 'Escape': true, ' ': true, 'ArrowRight': true, 'Control': true,
 var undoKeys = { 'z': true, 'Z': true, 'y': true, 'Y': true };
 ['keydown', 'keyup', 'keypress'].forEach(function (type) {
   window.addEventListener(type, function (e) {
+    // Typing in the search box is the box's own: the game hears it as text (see below), and
+    // only its Enter and Escape as keys.
+    if (e.target === searchBox()) {
+      e.stopPropagation();
+      if (type === 'keydown' && (e.key === 'Enter' || e.key === 'Escape') && Module['calledRun']) {
+        e.preventDefault();
+        Module['ccall']('web_search_key', null, ['string'], [e.key]);
+        searchBox().blur();
+      }
+      return;
+    }
     if (!gameKeys[e.key] && !(e.ctrlKey && undoKeys[e.key])) e.stopPropagation();
   }, true);
 });
+
+// The search field takes a phone's keyboard: a real text box, invisible, lies over the
+// game's field wherever the game draws it (the game draws the text and the caret). A tap on
+// it gives the game's field the keyboard, what is typed in it becomes the field's text, and
+// the keyboard closing (or a tap elsewhere) leaves the field as Enter does.
+function searchBox() { return document.getElementById('search'); }
+Module['onSearch'] = function (rect, text, typing) {
+  var box = searchBox();
+  if (!box) return;
+  box.hidden = !rect;
+  if (rect) {
+    box.style.left = rect[0] + 'px';
+    box.style.top = rect[1] + 'px';
+    box.style.width = rect[2] + 'px';
+    box.style.height = rect[3] + 'px';
+  }
+  if (box.value !== text) box.value = text;
+  if (!typing && document.activeElement === box) box.blur();
+};
+(function () {
+  var box = searchBox();
+  if (!box) return;
+  box.addEventListener('focus', function () { if (Module['calledRun']) Module['_web_search_focus'](1); });
+  box.addEventListener('blur', function () { if (Module['calledRun']) Module['_web_search_focus'](0); });
+  box.addEventListener('input', function () {
+    if (Module['calledRun']) Module['ccall']('web_search_text', null, ['string'], [box.value]);
+  });
+})();
 
 // The back gesture (a phone's back button, the browser's back). The sandbox puts an entry in
 // the page's history, so going back from it lands on the menu, in the page; the menu has none
