@@ -181,7 +181,9 @@ Layout compute(const Inputs& in) {
             for (Box& b : *set) b = mirrored(b, W);
         for (auto* set : {&L.actionsLow, &L.actionsHigh})
             for (Box& b : *set) b = mirrored(b, W);
-        for (Box& b : L.tabs) b = mirrored(b, W);
+        // The tabs move across as one row and still read 1, 2, 3, star from the left.
+        std::array<Box, 4> tabs = L.tabs;
+        for (size_t i = 0; i < tabs.size(); ++i) L.tabs[i] = mirrored(tabs[tabs.size() - 1 - i], W);
         for (Page& p : L.pages) p.view = mirrored(p.view, W);
     }
     return L;
