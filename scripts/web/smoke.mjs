@@ -421,6 +421,22 @@ try {
   await page.setViewportSize({ width: 915, height: 412 });
   await page.waitForTimeout(300);
 
+  // The search field takes the phone's keyboard: a tap on it lands on the page's own text box
+  // (which brings up the keyboard), what is typed there filters the panel, Enter leaves it.
+  const finder = (objs) => (named(objs, 'Canvas').behaviours.find((b) => b.type === 'thingFinder') || {});
+  const tappedSearch = await tapUi('SearchField');
+  const boxFocused = await until('search box focused', () => page.evaluate(() => document.activeElement &&
+                                                                            document.activeElement.id === 'search'), 3000);
+  check(tappedSearch && !!boxFocused, 'a tap on the search field focuses a real text box (the phone\'s keyboard)');
+  await page.keyboard.type('RIFLE');
+  const found = await until('search', async () => { const f = finder(await dump()); return f.query === 'RIFLE' && f.shown === 3 ? f : null; }, 5000);
+  check(!!found, 'typing there filters the panel to the three rifles', JSON.stringify(finder(await dump())));
+  await page.keyboard.press('Backspace');
+  await page.keyboard.press('Enter');
+  const left = await until('search left', async () => finder(await dump()).query === 'RIFL' &&
+                           (await page.evaluate(() => document.activeElement && document.activeElement.id)) !== 'search', 3000);
+  check(!!left, 'Backspace takes a letter back and Enter leaves the field with its text', JSON.stringify(finder(await dump())));
+
   // Keys: the browser keeps its own (F11, F5), the game takes Esc, which goes back to the menu
   // and, in the menu, does not end the game.
   const swallowed = (key) => page.evaluate((k) => {
