@@ -144,8 +144,10 @@ TEST(ScreenShapes, TheUiKeepsToTheSafeAreaAndAFigureStandsInViewClearOfIt) {
         const eng::Rect inside{safe.left, safe.top, shape.dp.x - safe.left - safe.right, shape.dp.y - safe.top - safe.bottom};
         std::vector<eng::Rect> ui_boxes = L.toolbar;
         for (eng::Rect b : {L.step, L.bin, L.strip, L.promo, L.thingsCard}) ui_boxes.push_back(b);
-        for (auto* set : {&L.actionsLow, &L.actionsHigh, &L.tabs})
+        for (auto* set : {&L.actionsLow, &L.actionsHigh})
             for (eng::Rect b : *set) ui_boxes.push_back(b);
+        for (eng::Rect b : L.tabs) ui_boxes.push_back(b);
+        ui_boxes.push_back(L.search);
         for (const game::layout::Page& p : L.pages) ui_boxes.push_back(p.view);
         for (eng::Rect b : ui_boxes) EXPECT_TRUE(within(b, inside)) << show(b) << " in " << show(inside);
 
