@@ -81,6 +81,13 @@ void settingsSheet::update() {
     show(flashesValue, p.fewerFlashes ? "On" : "Off");
 }
 
-void settingsSheet::inspect(eng::Inspector& out) const { out.field("open", isOpen()); }
+void settingsSheet::inspect(eng::Inspector& out) const {
+    out.field("open", isOpen());
+    // What is kept now (the page's smoke test reads it from the dump).
+    const eng::Settings* settings = alive() ? scene().services().settings : nullptr;
+    preferences::Preferences p = preferences::read(settings);
+    out.field("leftHanded", p.leftHanded);
+    out.field("volume", p.volume);
+}
 
 }  // namespace game

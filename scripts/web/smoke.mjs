@@ -455,6 +455,20 @@ try {
   check(!!framesOn, 'Esc in the menu does not end the game',
         `${framesThen} frames, then ${(await ask('web_stats')).frames}; ${JSON.stringify(await ask('web_clock'))}`);
 
+  // The settings sheet works by touch: the gear opens it, a tap on the hand's button turns it
+  // left and back, Esc closes the sheet and leaves the game in the menu.
+  const sheet = async () => (named(await dump(), 'Settings').behaviours.find((b) => b.type === 'settingsSheet') || {});
+  await tapUi('SettingsButton');
+  const opened = await until('sheet open', async () => ((await sheet()).open ? sheet() : null), 3000);
+  await tapUi('HandButton');
+  const leftNow = await until('left hand', async () => ((await sheet()).leftHanded ? true : null), 3000);
+  await tapUi('HandButton');
+  const rightAgain = await until('right hand', async () => ((await sheet()).leftHanded === false ? true : null), 3000);
+  await page.keyboard.press('Escape');
+  const closed = await until('sheet closed', async () => ((await sheet()).open === false ? true : null), 3000);
+  check(!!opened && !!leftNow && !!rightAgain && !!closed && !!named(await dump(), 'PlayButton'),
+        'the settings sheet opens from the gear, its buttons work by touch and Esc closes it', JSON.stringify(await sheet()));
+
   // Leaving the sandbox kept its scene in IndexedDB: after a reload the menu offers RESUME,
   // which brings the ragdoll back; a slot saved from the scenes screen and shared downloads.
   check(!!named(await dump(), 'ResumeButton'), 'leaving the sandbox offers RESUME in the menu');
