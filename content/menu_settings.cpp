@@ -22,9 +22,9 @@ using eng::Vec2;
 constexpr Color kCard = Color::hex(0x1d2433);
 constexpr Color kKey = Color::hex(0x3a7bd5);
 constexpr Color kText = Color::hex(0xf4f6fb);
-// Canvas units: on a 640x360 phone a button is 50 dp high, on a 915x412 one 64 dp.
-constexpr float kRow = 170, kButtonHeight = 150;
-constexpr Vec2 kSheet{1640, 760};
+// Canvas units: on a 640x360 phone a button is 56 dp and more each way, on a 915x412 one 72.
+constexpr float kRow = 185, kButtonHeight = 170;
+constexpr Vec2 kSheet{1680, 800};
 
 // The gear: eight teeth round a ring on a round tile.
 eng::SpritePtr gearSprite() {
@@ -62,7 +62,7 @@ eng::Ref<eng::Text> valueButton(eng::Scene& scene, eng::GameObject& card, std::s
                                 game::settingsSheet& sheet, Handler handler, eng::AudioSource& click) {
     uiLabel(scene, &card, name + "Label", std::move(label), kTopLeft, at + Vec2(0, -(kRow - 100) / 2), {290, 100}, 50,
             kText, -1);
-    eng::GameObject& b = button(scene, card, name + "Button", at + Vec2(300, -(kRow - kButtonHeight) / 2), {440, kButtonHeight},
+    eng::GameObject& b = button(scene, card, name + "Button", at + Vec2(300, -(kRow - kButtonHeight) / 2), {460, kButtonHeight},
                                 sheet, handler, click);
     return uiLabel(scene, &b, "Value", "", kStretch, {0, 0}, {0, 0}, 52, kText);
 }
@@ -90,18 +90,18 @@ void buildSettings(eng::Scene& scene, eng::AudioSource& click) {
     eng::GameObject& card = uiElement(scene, &shade, "Card", kCentre, {0, 0}, kSheet);
     uiImage(card, nullptr, kCard);
     uiLabel(scene, &card, "Title", "Settings", kTopLeft, {60, -30}, {800, 110}, 72, kText, -1);
-    const float top = -200, left = 60, right = kSheet.x / 2 + 40;
+    const float top = -210, left = 60, right = kSheet.x / 2 + 40;
     sheet.sizeValue = valueButton(scene, card, "UiSize", "UI size", {left, top}, sheet, &game::settingsSheet::toggleSize, click);
     sheet.handValue = valueButton(scene, card, "Hand", "Hand", {left, top - kRow}, sheet, &game::settingsSheet::toggleHand, click);
     sheet.bloodValue = valueButton(scene, card, "Blood", "Blood", {left, top - 2 * kRow}, sheet, &game::settingsSheet::toggleBlood, click);
     // The volume: down, the value, up.
     uiLabel(scene, &card, "VolumeLabel", "Volume", kTopLeft, {right, top - (kRow - 100) / 2}, {300, 100}, 50, kText, -1);
     const float y = top - (kRow - kButtonHeight) / 2;
-    eng::GameObject& down = button(scene, card, "VolumeDown", {right + 300, y}, {150, kButtonHeight}, sheet,
+    eng::GameObject& down = button(scene, card, "VolumeDown", {right + 300, y}, {170, kButtonHeight}, sheet,
                                    &game::settingsSheet::volumeDown, click);
     uiLabel(scene, &down, "Value", "-", kStretch, {0, 0}, {0, 0}, 64, kText);
-    sheet.volumeValue = uiLabel(scene, &card, "VolumeValue", "", kTopLeft, {right + 450, y}, {140, kButtonHeight}, 46, kText);
-    eng::GameObject& up = button(scene, card, "VolumeUp", {right + 590, y}, {150, kButtonHeight}, sheet,
+    sheet.volumeValue = uiLabel(scene, &card, "VolumeValue", "", kTopLeft, {right + 470, y}, {120, kButtonHeight}, 46, kText);
+    eng::GameObject& up = button(scene, card, "VolumeUp", {right + 590, y}, {170, kButtonHeight}, sheet,
                                  &game::settingsSheet::volumeUp, click);
     uiLabel(scene, &up, "Value", "+", kStretch, {0, 0}, {0, 0}, 64, kText);
     sheet.muteValue = valueButton(scene, card, "Mute", "Sound", {right, top - kRow}, sheet, &game::settingsSheet::toggleMute, click);

@@ -154,6 +154,25 @@ TEST(SettingsSheet, EachButtonKeepsItsSettingAndShowsIt) {
     ASSERT_TRUE(s.object("SettingsSheet").activeInHierarchy());
     auto value = [&](const std::string& button) { return s.object(button).findChild("Value")->get<eng::Text>()->text; };
     EXPECT_EQ(value("HandButton"), "Right");
+    // Every button of the sheet is a large target even on a small phone.
+    {
+        ScenarioOptions small = o;
+        small.screen = {640, 360};
+        small.density = 2;
+        Scenario p(small);
+        p.press("SettingsButton");
+        p.step();
+        const float k = p.scene().screen().pixelsPerDp;
+        int buttons = 0;
+        for (eng::Button* b : p.object("Card").getInHierarchy<eng::Button>(true)) {
+            eng::Rect r = b->gameObject().get<eng::UIRect>()->screenRect();
+            EXPECT_GE(std::min(r.w, r.h) / k, 56 - 1e-3f) << b->gameObject().name();
+            EXPECT_GE(r.x, 0);
+            EXPECT_LE(r.x + r.w, p.scene().screen().size.x);
+            ++buttons;
+        }
+        EXPECT_EQ(buttons, 8);
+    }
     struct Case {
         const char* button;
         const char* shows;
