@@ -74,7 +74,7 @@ void GameObject::setParent(GameObject* parent, bool keepWorld) {
             localRot_ = worldRot;
         }
     }
-    ++poseVersion_;
+    posed();
     if (initialized_) {
         scene_->impl_->refresh(*this);
         transformChanged();
@@ -130,7 +130,7 @@ void GameObject::setLocalRotation(float degrees) {
 void GameObject::setLocalScale(Vec2 s) {
     if (!isFinite(s)) return;
     localScale_ = s;
-    ++poseVersion_;
+    posed();
     if (initialized_ && alive()) scene_->physics().scaleChanged(*this);
 }
 
@@ -169,8 +169,13 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     scene_->impl_->onAttach(ref);
 }
 
-void GameObject::transformChanged() {
+void GameObject::posed() {
     ++poseVersion_;
+    scene_->impl_->posed(*this);
+}
+
+void GameObject::transformChanged() {
+    posed();
     if (initialized_ && alive()) scene_->physics().transformChanged(*this);
 }
 

@@ -130,6 +130,9 @@ private:
         for (auto* ch : children_) ch->collect(out, activeOnly);
     }
     void transformChanged();
+    // One more change of the local pose; the scene hears of it, so a drawer set aside out of
+    // view below this object is looked at again.
+    void posed();
 
     Scene* scene_;
     std::string name_;
@@ -148,6 +151,7 @@ private:
     // the last step, so it is drawn between two poses and worked out every frame.
     uint64_t poseVersion_ = 0;
     bool drawnBetween_ = false;
+    mutable uint16_t spritesAside_ = 0;  // its own drawers the draw list has set aside
     std::vector<std::unique_ptr<Component>> components_;
 };
 

@@ -811,7 +811,7 @@ void PhysicsWorld::writeBack(BodyState& s) {
     s.curP = p;
     s.curA = b->GetAngle();
     o.drawnBetween_ = s.prevP != s.curP || s.prevA != s.curA;
-    if (o.drawnBetween_) ++o.poseVersion_;
+    if (o.drawnBetween_) o.posed();
     float deg = s.curA * kRad2Deg;
     if (GameObject* parent = o.parent()) {
         Vec2 local = parent->inverseTransformPoint({p.x, p.y});

@@ -101,6 +101,7 @@ private:
     mutable float drawnTurn_ = 0, drawnZ_ = 0;
     mutable const Sprite* reachOf_ = nullptr;
     mutable float reach_ = 0;
+    mutable int setAsideAt_ = -1;  // its place among the drawers set aside, or -1
 };
 
 struct Material {

@@ -11,6 +11,10 @@ namespace {
 // World units around the camera's view that still count as in view.
 constexpr float kViewMargin = 1.0f;
 
+bool overlaps(Rect a, Rect b) {
+    return !(a.x + a.w < b.x || a.x > b.x + b.w || a.y + a.h < b.y || a.y > b.y + b.h);
+}
+
 Rect intersect(Rect a, Rect b) {
     float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
     float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
@@ -152,7 +156,13 @@ void Scene::gatherSprites() const {
         view = cam->worldView();
         view = {view.x - kViewMargin, view.y - kViewMargin, view.w + 2 * kViewMargin, view.h + 2 * kViewMargin};
     }
-    for (const SpriteRenderer* s : impl_->sprites) {
+    impl_->bringBackForFrame(cam ? &view : nullptr);
+    // Kept in place as the walk goes; a drawer set aside drops out of the list.
+    auto& list = impl_->sprites;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        SpriteRenderer* s = list[i];
+        list[kept++] = s;
         if (!s->alive() || !s->isLive() || !s->visible || !s->sprite) continue;
         const GameObject& o = s->gameObject();
         // The pose is worked out again only when something up the chain moved or is drawn
@@ -164,7 +174,8 @@ void Scene::gatherSprites() const {
             between = between || p->drawnBetween_;
         }
         const GameObject* with = s->drawnWith.get();
-        if (between || with || version != s->poseSeen_) {
+        const bool moved = between || with || version != s->poseSeen_;
+        if (moved) {
             s->drawnZ_ = o.position().z;
             physics_->interpolatedPose(o, alpha, s->drawnAt_, s->drawnTurn_);
             if (with) {
@@ -192,9 +203,16 @@ void Scene::gatherSprites() const {
                 s->reach_ = 0.5f * std::sqrt(b.w * b.w + b.h * b.h) + std::sqrt(centre.x * centre.x + centre.y * centre.y);
             }
             const float r = s->reach_ * std::max(std::fabs(d.scale.x), std::fabs(d.scale.y));
-            const Vec2 c = d.position;
-            if (c.x + r < view.x || c.x - r > view.x + view.w || c.y + r < view.y || c.y - r > view.y + view.h) {
+            const Rect box{d.position.x - r, d.position.y - r, 2 * r, 2 * r};
+            if (!overlaps(box, view)) {
                 s->drawRank_ = -1;
+                // Still since the last frame: set aside until it moves or the view reaches it.
+                if (!moved) {
+                    --kept;
+                    s->setAsideAt_ = int(impl_->setAside.size());
+                    ++o.spritesAside_;
+                    impl_->setAside.push_back({s, box});
+                }
                 continue;
             }
         }
@@ -209,6 +227,47 @@ void Scene::gatherSprites() const {
         all.push_back(d);
         who.push_back(s);
     }
+    list.resize(kept);
+}
+
+void Scene::Impl::bringBack(size_t i) {
+    SpriteRenderer* s = setAside[i].sprite;
+    s->setAsideAt_ = -1;
+    --s->gameObject().spritesAside_;
+    sprites.push_back(s);
+    setAside[i] = setAside.back();
+    setAside.pop_back();
+    if (i < setAside.size()) setAside[i].sprite->setAsideAt_ = int(i);
+}
+
+void Scene::Impl::bringBackBelow(const GameObject& o) {
+    if (o.spritesAside_)
+        for (const auto& c : o.components_)
+            if (auto* s = dynamic_cast<SpriteRenderer*>(c.get()); s && s->setAsideAt_ >= 0) bringBack(size_t(s->setAsideAt_));
+    for (const GameObject* child : o.children_) bringBackBelow(*child);
+}
+
+void Scene::Impl::bringBackAll() {
+    while (!setAside.empty()) bringBack(setAside.size() - 1);
+}
+
+void Scene::Impl::bringBackForFrame(const Rect* view) {
+    if (!setAside.empty()) {
+        if (!view || posedTooMany) {
+            bringBackAll();
+        } else {
+            if (!(view->x == setAsideView.x && view->y == setAsideView.y && view->w == setAsideView.w &&
+                  view->h == setAsideView.h))
+                for (size_t i = setAside.size(); i-- > 0;)
+                    if (overlaps(setAside[i].box, *view)) bringBack(i);
+            // Only objects' ids are kept there, and an id is never given twice.
+            for (ObjectId id : posedSince)
+                if (const Object* o = Object::find(id)) bringBackBelow(*static_cast<const GameObject*>(o));
+        }
+    }
+    posedSince.clear();
+    posedTooMany = false;
+    if (view) setAsideView = *view;
 }
 
 // The gathered sprites put in last frame's order (new drawers after) and sorted from there:

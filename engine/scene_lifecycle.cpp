@@ -206,6 +206,17 @@ void Scene::Impl::freeDead() {
     auto purge = [](auto& v) { v.erase(std::remove_if(v.begin(), v.end(), [](auto* c) { return !c->alive(); }), v.end()); };
     purge(behaviours);
     purge(sprites);
+    {
+        size_t kept = 0;
+        for (SetAside& a : setAside)
+            if (a.sprite->alive()) {
+                a.sprite->setAsideAt_ = int(kept);
+                setAside[kept++] = a;
+            } else {
+                --a.sprite->gameObject().spritesAside_;
+            }
+        setAside.resize(kept);
+    }
     purge(lines);
     purge(cameras);
     purge(canvases);

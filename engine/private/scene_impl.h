@@ -82,6 +82,28 @@ struct Scene::Impl {
     mutable std::vector<uint32_t> sortScratch;
     mutable size_t lastDrawn = 0;  // sprites in the last draw list
 
+    // Drawers out of the camera's view whose pose has not changed are set aside (`sprites`
+    // holds the rest), so a frame does not look at them: each with the box its sprite can reach.
+    // One comes back when anything up its chain changes pose (`posedSince`, the objects that
+    // did since the last draw list) or when the view moves over its box.
+    struct SetAside {
+        SpriteRenderer* sprite;
+        Rect box;
+    };
+    std::vector<SetAside> setAside;
+    std::vector<ObjectId> posedSince;
+    bool posedTooMany = false;  // more than were set aside: all come back
+    Rect setAsideView{};
+    void posed(const GameObject& o) {
+        if (setAside.empty() || posedTooMany) return;
+        if (posedSince.size() >= setAside.size()) posedTooMany = true;
+        else posedSince.push_back(o.id());
+    }
+    void bringBack(size_t i);
+    void bringBackBelow(const GameObject& o);
+    void bringBackAll();
+    void bringBackForFrame(const Rect* view);  // before the drawers are gathered
+
     // Object creation and set-up.
     GameObject& createObject(std::string name, GameObject* parent, bool setUpNow);
     void setUp(const std::vector<GameObject*>& roots);

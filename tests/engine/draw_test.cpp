@@ -1,6 +1,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/physics.h"
 #include "engine/render.h"
 #include "fixture.h"
 
@@ -104,6 +105,60 @@ TEST(DrawList, OrderFollowsChangesFromFrameToFrame) {
             c.change();
             check(c.what);
         }
+}
+
+// A drawer that stands still out of view is set aside and not looked at again; whatever moves
+// it (code, its parent, its body) or the view brings it back at its new place, and one destroyed
+// meanwhile is simply gone.
+TEST(DrawList, DrawersSetAsideOutOfViewComeBackWhenTheyOrTheViewMove) {
+    auto sprite = std::make_shared<Sprite>(Sprite{"dot", {Shape::circle({0, 0}, 0.5f, Color::white())}});
+    struct Scene3 {
+        GameObject &cam, &parent, &drawer;
+    };
+    const struct {
+        const char* what;
+        std::function<void(World&, Scene3&)> change;
+        bool drawn;
+        Vec2 at;
+    } cases[] = {
+        {"nothing moved", [](World&, Scene3&) {}, false, {}},
+        {"moved into view", [](World&, Scene3& s) { s.drawer.setPosition(Vec3{1, 0, 0}); }, true, {1, 0}},
+        {"its parent moved", [](World&, Scene3& s) { s.parent.setPosition(Vec3{-29, 1, 0}); }, true, {1, 1}},
+        {"its parent shrank towards it", [](World&, Scene3& s) { s.parent.setLocalScale({0.05f, 1}); }, true, {1.5f, 0}},
+        {"the view moved over it", [](World&, Scene3& s) { s.cam.setPosition(Vec3{30, 0, 0}); }, true, {30, 0}},
+        {"its body carried it in", [](World& w, Scene3& s) {
+             s.drawer.get<RigidBody>()->setVelocity({-60, 0});
+             w.frames(25);  // 0.5 s at 60 units a second
+         }, true, {0, 0}},
+        {"destroyed", [](World& w, Scene3& s) { w.scene->destroy(&s.drawer); w.frames(1); }, false, {}},
+    };
+    for (const auto& c : cases) {
+        World w;
+        GameObject& cam = w.scene->create("camera");
+        cam.add<Camera>().halfHeight = 5;
+        GameObject& parent = w.scene->create("parent");
+        parent.setPosition(Vec3{0, 0, 0});
+        GameObject& drawer = w.scene->create("drawer", &parent);
+        drawer.setLocalPosition(Vec3{30, 0, 0});
+        drawer.add<SpriteRenderer>().sprite = sprite;
+        if (std::string(c.what).find("body") != std::string::npos) drawer.add<RigidBody>().setGravityScale(0);
+        w.scene->finishLoad();
+        Scene3 s{cam, parent, drawer};
+        DrawList dl;
+        for (int f = 0; f < 3; ++f) {
+            w.frames(1);
+            w.scene->buildDrawList(dl);
+            ASSERT_TRUE(dl.sprites.empty()) << c.what;
+        }
+        c.change(w, s);
+        w.frames(1);
+        w.scene->buildDrawList(dl);
+        ASSERT_EQ(dl.sprites.size(), c.drawn ? 1u : 0u) << c.what;
+        if (c.drawn) {
+            EXPECT_NEAR(dl.sprites[0].position.x, c.at.x, 1.5f) << c.what;  // a body: within a step
+            EXPECT_NEAR(dl.sprites[0].position.y, c.at.y, 0.01f) << c.what;
+        }
+    }
 }
 
 TEST(DrawList, LinesCarryMaterialColourAndDisappearWhenDestroyed) {
