@@ -6,6 +6,7 @@
 
 #include "engine/game_object.h"
 #include "engine/private/scene_impl.h"
+#include "engine/text.h"
 #include "engine/ui.h"
 
 namespace eng {
@@ -14,27 +15,7 @@ namespace {
 
 constexpr const char* kCaret = "|";
 
-// The length of the UTF-8 sequence that starts with this byte; 0 when it starts none.
-size_t sequenceLength(unsigned char c) {
-    if (c < 0x80) return 1;
-    if (c >= 0xC2 && c <= 0xDF) return 2;
-    if (c >= 0xE0 && c <= 0xEF) return 3;
-    if (c >= 0xF0 && c <= 0xF4) return 4;
-    return 0;
-}
-
 bool continuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
-// The code point of a whole sequence (the caller checked its bytes).
-char32_t codePoint(std::string_view s) {
-    auto b = [&](size_t i) { return char32_t(static_cast<unsigned char>(s[i])); };
-    switch (s.size()) {
-    case 1: return b(0);
-    case 2: return (b(0) & 0x1F) << 6 | (b(1) & 0x3F);
-    case 3: return (b(0) & 0x0F) << 12 | (b(1) & 0x3F) << 6 | (b(2) & 0x3F);
-    default: return (b(0) & 0x07) << 18 | (b(1) & 0x3F) << 12 | (b(2) & 0x3F) << 6 | (b(3) & 0x3F);
-    }
-}
 
 bool printable(char32_t c) {
     if (c < 0x20 || (c >= 0x7F && c < 0xA0)) return false;           // control characters
@@ -89,19 +70,15 @@ Button* nearestToward(const std::vector<Button*>& all, Button* from, Key k) {
 std::string printableText(std::string_view utf8, size_t maxBytes) {
     std::string out;
     for (size_t i = 0; i < utf8.size();) {
-        size_t n = sequenceLength(static_cast<unsigned char>(utf8[i]));
-        bool whole = n > 0 && i + n <= utf8.size();
-        for (size_t j = 1; whole && j < n; ++j) whole = continuation(static_cast<unsigned char>(utf8[i + j]));
-        if (!whole) {
+        char32_t c = 0;
+        size_t n = utf8Sequence(utf8, i, c);  // 0: malformed (overlong forms too), dropped a byte at a time
+        if (n == 0) {
             ++i;
             continue;
         }
         std::string_view one = utf8.substr(i, n);
-        char32_t c = codePoint(one);
-        // Overlong forms and code points past the range read as malformed.
-        bool shortest = (n == 1) || (n == 2 && c >= 0x80) || (n == 3 && c >= 0x800) || (n == 4 && c >= 0x10000);
         i += n;
-        if (!shortest || !printable(c)) continue;
+        if (!printable(c)) continue;
         if (out.size() + n > maxBytes) break;
         out += one;
     }

@@ -2,29 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/text.h"
+
 namespace game::search {
 
 namespace {
 
 // Reads one UTF-8 character at `i`, moving past it; a broken byte reads as U+FFFD.
 char32_t next(std::string_view s, size_t& i) {
-    auto b = [&](size_t k) { return char32_t(static_cast<unsigned char>(s[k])); };
-    char32_t c = b(i);
-    size_t n = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
-    if (n == 0 || i + n > s.size()) {
+    char32_t c = 0;
+    size_t n = eng::utf8Sequence(s, i, c);
+    if (n == 0) {
         ++i;
         return 0xFFFD;
     }
-    char32_t out = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (size_t k = 1; k < n; ++k) {
-        if ((b(i + k) & 0xC0) != 0x80) {
-            ++i;
-            return 0xFFFD;
-        }
-        out = out << 6 | (b(i + k) & 0x3F);
-    }
     i += n;
-    return out;
+    return c;
 }
 
 void append(std::string& out, char32_t c) {

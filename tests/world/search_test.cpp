@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "content/keys.h"
 #include "engine/game_object.h"
 #include "engine/input.h"
 #include "engine/scene.h"
@@ -106,12 +107,17 @@ TEST(Search, ANameThatMatchesNothingSaysSoAndATabEndsTheSearch) {
     EXPECT_TRUE(pageShows(s, 3));
 }
 
-// Typing into the field with the panel closed opens it on what was found.
-TEST(Search, ASearchOpensAClosedPanel) {
+// The / key gives the field the keyboard; typing with the panel closed opens it on what was
+// found.
+TEST(Search, SlashThenTypingOpensAClosedPanel) {
     Scenario s;
     s.press("InventoryButton");
     ASSERT_FALSE(s.disp().inventoryIsEnabled);
-    search(s, "knife");
+    EXPECT_TRUE(content::pressKey(s.scene(), "Slash").taken);
+    ASSERT_EQ(s.scene().focusedField(), finderOf(s).field.get());
+    EXPECT_FALSE(content::pressKey(s.scene(), "Slash").taken);  // it has the keyboard already
+    s.scene().type("knife");
+    s.step();
     EXPECT_TRUE(s.disp().inventoryIsEnabled);
     EXPECT_TRUE(pageShows(s, 4));
     EXPECT_FALSE(shown(s).empty());
