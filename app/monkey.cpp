@@ -231,7 +231,7 @@ private:
 
     std::string act(int limit) {
         std::string r;
-        switch (pick(11)) {
+        switch (pick(13)) {
         case 0:
         case 1:
         case 2: {  // a press of a button on screen, half the time a slot (one finger: lift it first)
@@ -278,6 +278,22 @@ private:
         case 8: {  // Ctrl+Z or Ctrl+Y: an act taken back or done again, whatever is going on
             std::string why;
             if (!player_.command(pick(3) ? "key undo" : "key redo", &why)) return why;
+            break;
+        }
+        case 11: {  // a long press, mostly on a thing: the menu on it, or a button's own long press
+            if (fingerDown_ && !(r = touch("ended", finger_)).empty()) return r;
+            if (!(r = touch("began", somewhere())).empty()) return r;
+            const int held = 30 + pick(20);
+            for (int i = 0; i < held && frame_ < limit; ++i) {
+                if (!(r = touch("stationary", finger_)).empty()) return r;
+                if (!(r = frames(1, limit)).empty()) return r;
+            }
+            if (!(r = touch(pick(4) ? "ended" : "cancelled", finger_)).empty()) return r;
+            break;
+        }
+        case 12: {  // a right click, the desktop's way to a thing's menu
+            std::string why;
+            if (!player_.command("rightclick " + at(somewhere()), &why)) return why;
             break;
         }
         case 9:  // two fingers

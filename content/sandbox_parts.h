@@ -43,6 +43,8 @@ void buildPromotion(eng::Scene& scene, game::uiLayout& ui);
 void buildNotice(eng::Scene& scene);
 // The scenes button beside the step button, the scenes screen and the undo buttons.
 void buildScenes(eng::Scene& scene);
+// The menu a long press or a right click opens on a thing (world/thing_menu.h).
+void buildThingMenu(eng::Scene& scene);
 // Gives every cameraButton in the scene the panel and the bin.
 void wirePanel(eng::Scene& scene, const Panel& panel, eng::GameObject* bin);
 

@@ -96,6 +96,7 @@ void fillDisplay(eng::Scene& scene, game::display& disp, eng::AudioSource& sourc
     disp.stickDead = {sound("cry1"), sound("cry2")};
     disp.sounds = {sound("swish"), sound("click"), sound("eat")};
     disp.audioSource = source;
+    disp.frozenSprite = emojiSprite(U'\u2744');
     disp.lineMaterial = std::make_shared<eng::Material>(eng::Material{"rope", eng::Color::white()});
     disp.magnetOn = {emojiSprite(U'\U0001F4F1'), emojiSprite(U'\u2744')};
     disp.bulletDamages = bulletDamages(things);
@@ -140,6 +141,7 @@ void buildSandboxScene(eng::Scene& scene, const std::vector<Family>& things) {
     sandbox::wirePanel(scene, panel, scene.find("bin"));
     sandbox::buildScenes(scene);
     sandbox::buildNotice(scene);
+    sandbox::buildThingMenu(scene);
     sandbox::buildThingsList(scene, disp, rows, ui);
     game::preferences::applySound(scene);
 }

@@ -9,6 +9,7 @@
 #include "world/cameraButton.h"
 #include "world/display.h"
 #include "world/rope_tool.h"
+#include "world/speed.h"
 #include "world/uiLayout.h"
 
 namespace content::sandbox {
@@ -104,6 +105,21 @@ void buildToolbar(eng::Scene& scene, game::display& disp, game::uiLayout& ui) {
     pause.pauseSprites = {pauseSprite(false), pauseSprite(true)};
     pause.pauseImage = iconOf(scene, pause);
     pause.pauseImage->sprite = pause.pauseSprites[0];
+    // A long press on pause opens the speeds beside it.
+    pause.gameObject().get<eng::Button>()->onLongPress = [&scene] { game::toggleSpeedPicker(scene); };
+    const char* speedNames[] = {"Speed025", "Speed05", "Speed1", "Speed2"};
+    const char* speedWords[] = {"0.25x", "0.5x", "1x", "2x"};
+    for (size_t k = 0; k < game::kSpeeds.size(); ++k) {
+        eng::GameObject& b = uiElement(scene, nullptr, speedNames[k], kTopLeft, {0, 0}, kButton);
+        uiImage(b, tileSprite(), kTileColour);
+        uiLabel(scene, &b, "Label", speedWords[k], kStretch, {0, 0}, {0, 0}, 16, eng::Color::white());
+        const float speed = game::kSpeeds[k];
+        b.add<eng::Button>().onClick = [&scene, speed] { game::chooseSpeed(scene, speed); };
+        b.setActive(false);
+        disp.speedButtons[k] = &b;
+        ui.speedPicker[k] = &b;
+    }
+    game::markChoice(disp.speedButtons, game::speedIndex(disp.speed));
     auto& step = toolButton(scene, nullptr, "Step", stepSprite(), &game::cameraButton::onStepClick);
     step.gameObject().setActive(false);
     pause.stepButton = step.gameObject();

@@ -23,7 +23,7 @@ void Clock::setFixedDeltaTime(float s) {
 
 void Clock::setSpeed(float scale) {
     setTimeScale(scale);
-    setFixedDeltaTime(timeScale_ * kPhysicsStep);
+    setFixedDeltaTime(std::min(timeScale_, 1.0f) * kPhysicsStep);
 }
 
 int Clock::beginFrame(float unscaledDt) {

@@ -7,8 +7,10 @@
 
 namespace eng {
 
-// The physics step at speed 1, in game seconds. At any other speed the step is that speed
-// times this (setSpeed), so the world runs as many steps per wall-clock second at every speed.
+// The physics step at speed 1, in game seconds. At a slower speed the step is that speed times
+// this (setSpeed), so a slowed world runs as many steps per wall-clock second and moves as
+// smoothly; at a faster one the step stays this long and more of them run (a longer step would
+// stretch joints and let fast things through).
 inline constexpr float kPhysicsStep = 0.02f;
 
 class Clock {
@@ -23,7 +25,8 @@ public:
     void setTimeScale(float s);      // clamped to [0, 100]
     float fixedDeltaTime() const { return fixedDt_; }
     void setFixedDeltaTime(float s); // at least 0.0001
-    // Runs the world at `scale`: the time scale, and the physics step scaled with it.
+    // Runs the world at `scale`: the time scale, and the physics step scaled with it up to
+    // kPhysicsStep.
     void setSpeed(float scale);
     int maxStepsPerFrame = 8;
     int stepsThisFrame() const { return stepsThisFrame_; }  // physics steps of the last frame

@@ -16,6 +16,7 @@
 #include "ragdoll/ragdoll_layout.h"
 #include "world/action_buttons.h"
 #include "world/display.h"
+#include "world/freeze.h"
 #include "world/names.h"
 #include "world/rope_tool.h"
 #include "world/undo.h"
@@ -27,6 +28,10 @@ namespace {
 // A body let go of keeps at most this much more speed than the finger had: what gravity and a
 // swing add within the last frames.
 constexpr float kReleaseSlack = 1.5f;
+// A thing moving slower than this (units a second, degrees a second) lies still.
+constexpr float kRestingSpeed = 0.5f, kRestingSpin = 30;
+// ... and lies still once it has moved no faster for this long (game seconds).
+constexpr float kLyingStill = 0.25f;
 
 }  // namespace
 
@@ -88,6 +93,10 @@ float stickPress::recentFingerSpeed() const {
 
 void stickPress::update() {
     if (!press) sweep(false);
+    if (eng::RigidBody* body = rig.get(); body && !press) {
+        bool still = body->velocity().length() < kRestingSpeed && std::fabs(body->angularVelocity()) < kRestingSpin;
+        stillFor_ = still ? stillFor_ + clock().deltaTime() : 0;
+    }
     // The world's finger: a finger that went down on a button is never it, and a second finger
     // on the world never takes hold of anything.
     const eng::Touch* worldFinger = input().worldTouch(0);
@@ -109,7 +118,11 @@ void stickPress::update() {
             press = false;
             twist_.follow(nullptr, nullptr);
             sweep(false);
-            if (eng::RigidBody* body = rig.get()) {
+            if (eng::RigidBody* body = rig.get(); body && body->bodyType() == eng::BodyType::Kinematic) {
+                // A frozen thing stays where it was put.
+                body->cancelMove();
+                carryFrozen(*body, false);
+            } else if (body) {
                 body->cancelMove();
                 // A turned thing keeps its angle and gets no spin from the turning.
                 if (turned_) body->setAngularVelocity(0);
@@ -152,8 +165,10 @@ void stickPress::turn(const eng::Touch& finger, eng::RigidBody& body) {
 void stickPress::takeHold(display& d) {
     press = true;
     turned_ = false;
+    takenAtRest_ = stillFor_ >= kLyingStill;
     sweep(true);
     d.pressedInst = &gameObject();
+    if (eng::RigidBody* body = rig.get(); body && body->bodyType() == eng::BodyType::Kinematic) carryFrozen(*body, true);
     d.otherButtonsOff();
     registerByName(d);
     if (d.ropeMode == 1) ropeTieStep(d, gameObject());
@@ -203,7 +218,13 @@ void stickPress::onCollisionEnter(const eng::Collision& collision) {
 
 void stickPress::letGoOfHeld(display& d) {
     if (GameObject* held = d.pressedInst.get())
-        if (auto* sp = held->get<stickPress>()) sp->press = false;
+        if (auto* sp = held->get<stickPress>()) {
+            sp->press = false;
+            if (eng::RigidBody* body = sp->rig.get(); body && body->bodyType() == eng::BodyType::Kinematic) {
+                body->cancelMove();
+                carryFrozen(*body, false);
+            }
+        }
     d.pressedInst.reset();
 }
 

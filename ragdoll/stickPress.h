@@ -54,6 +54,10 @@ public:
     static void consumeHeld(display& d, eng::GameObject& consumed);
     // Whether the finger holds this object (its own stickPress is pressed).
     static bool isHeld(const eng::GameObject& obj);
+    // Whether the thing lay still when the finger took hold of it: a long press on it is then
+    // the player asking for its menu, where holding a thing caught in flight (or a gun lifted
+    // to fire) still is holding it.
+    bool takenAtRest() const { return takenAtRest_; }
 
     void inspect(eng::Inspector& out) const override;
 
@@ -71,6 +75,8 @@ private:
     // the wheel turns it by notches. Once turned, the thing keeps that angle while it is held.
     void turn(const eng::Touch& finger, eng::RigidBody& body);
 
+    bool takenAtRest_ = false;
+    float stillFor_ = 0;      // game seconds the body has lain still, while not held
     bool sweeping_ = false;   // the body sweeps because it is held
     bool wasBullet_ = false;  // its own sweep setting, given back on letting go
     // A held ragdoll part weighs this many times its whole figure while the finger moves slower

@@ -9,8 +9,10 @@
 #include "engine/inspect.h"
 #include "engine/physics.h"
 #include "engine/scene.h"
+#include "engine/thing_record.h"
 #include "world/display.h"
 #include "world/favourites.h"
+#include "world/scene_state.h"
 #include "world/undo.h"
 #include "world/worldBounds.h"
 
@@ -95,6 +97,30 @@ SpawnOutcome refuse(eng::Scene& scene, eng::Vec2 where, std::string why) {
 
 size_t bodiesIn(const eng::GameObject& copy) { return copy.getInHierarchy<eng::RigidBody>().size(); }
 
+// The new copy moved to the nearest free place from where it is (or taken away when there is
+// none), registered as a slot's, heard and recorded as an act.
+SpawnOutcome settle(eng::Scene& scene, eng::GameObject& copy, const eng::ClipPtr& swish, std::string_view kind) {
+    const worldBounds* room = worldBounds::of(scene);
+    const eng::Vec3 wanted = copy.position();
+    if (std::optional<Box> box = footprint(copy)) {
+        std::optional<eng::Vec2> d = freeOffset(scene, *box, copy, room);
+        if (!d) {
+            std::string name = copy.templateName();
+            scene.destroyImmediate(&copy);
+            return refuse(scene, wanted.xy(), "no free place for " + name);
+        }
+        if (d->x != 0 || d->y != 0) copy.setPosition(wanted + eng::Vec3(*d, 0));
+    }
+    if (display* disp = display::of(scene)) {
+        disp->globalList.push_back(copy);
+        if (eng::AudioSource* source = disp->audioSource.get()) source->playClip(swish);
+    }
+    copy.setActive(true);
+    UndoAct act(scene, kind);
+    act.made(&copy);
+    return {&copy, {}};
+}
+
 }  // namespace
 
 spawnGuard* spawnGuard::of(eng::Scene& scene) {
@@ -146,24 +172,31 @@ SpawnOutcome spawnLikeSlot(eng::Scene& scene, const eng::Template& t, eng::Vec3 
 
     eng::GameObject& copy = scene.spawn(t, wanted, 0);
     if (guard) guard->learn(t, bodiesIn(copy));
-    if (std::optional<Box> box = footprint(copy)) {
-        std::optional<eng::Vec2> d = freeOffset(scene, *box, copy, room);
-        if (!d) {
-            scene.destroyImmediate(&copy);
-            return refuse(scene, wanted.xy(), "no free place for " + t.name);
-        }
-        if (d->x != 0 || d->y != 0) copy.setPosition(wanted + eng::Vec3(*d, 0));
-    }
-    if (display* disp = display::of(scene)) {
-        disp->globalList.push_back(copy);
-        if (eng::AudioSource* source = disp->audioSource.get()) source->playClip(swish);
-    }
-    copy.setActive(true);
+    SpawnOutcome out = settle(scene, copy, swish, "spawn");
     // The inventory's fourth page lists the last things spawned.
-    if (eng::Settings* settings = scene.services().settings) favourites::noteSpawned(*settings, t.name);
-    UndoAct act(scene, "spawn");
-    act.made(&copy);
-    return {&copy, {}};
+    if (out.copy)
+        if (eng::Settings* settings = scene.services().settings) favourites::noteSpawned(*settings, t.name);
+    return out;
+}
+
+SpawnOutcome cloneLikeSlot(eng::Scene& scene, eng::GameObject& thing, const eng::ClipPtr& swish) {
+    eng::GameObject& original = *thing.root();
+    if (original.templateName().empty() || !scene.templates().find(original.templateName()))
+        return refuse(scene, original.position().xy(), "not a thing to copy");
+    spawnGuard* guard = spawnGuard::of(scene);
+    if (guard && guard->bodyCeiling > 0 &&
+        scene.physics().bodyCount() + bodiesIn(original) + guard->effectsReserve > guard->bodyCeiling)
+        return refuse(scene, original.position().xy(), "the world is full");
+    // The copy as the thing is now, a little more than its own width to its right; the search
+    // for a free place takes it on from there.
+    eng::ThingRecord r = recordOf(original);
+    std::optional<Box> box = footprint(original);
+    const float dx = box ? box->size().x + 0.2f : 1.0f;
+    r.position.x += dx;
+    for (eng::ObjectRecord& o : r.objects)
+        if (o.body) o.body->position.x += dx;
+    eng::GameObject& copy = eng::restoreThing(scene, r);
+    return settle(scene, copy, swish, "clone");
 }
 
 }  // namespace game

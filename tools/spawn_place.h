@@ -61,5 +61,9 @@ struct SpawnOutcome {
 // display.globalList, plays `swish` on display's spawn source and makes the copy active: what
 // an inventory slot does. A refusal spawns nothing, shows and sounds its sign, and says why.
 SpawnOutcome spawnLikeSlot(eng::Scene& scene, const eng::Template& t, eng::Vec3 wanted, const eng::ClipPtr& swish);
+// A copy of the thing `thing` belongs to, as it is now (pose, state, frozen or not), beside it
+// on its right or at the nearest free place from there, under the same limits and registered
+// the same way.
+SpawnOutcome cloneLikeSlot(eng::Scene& scene, eng::GameObject& thing, const eng::ClipPtr& swish);
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "world/action_buttons.h"
 #include "world/cameraButton.h"
 #include "world/camera_limits.h"
+#include "world/freeze.h"
 #include "world/rope_tool.h"
 #include "world/slow_motion.h"
 
@@ -27,6 +28,8 @@ namespace {
 constexpr float kBannerThreshold = -7.53f;
 constexpr float kAdInterval = 50.0f;
 constexpr float kPanDepth = -10.0f;
+// A followed thing: the camera closes this share of the distance to it a second.
+constexpr float kFollowRate = 4.0f;
 
 constexpr eng::Color kBackgroundColours[3] = {
     {0.06603771f, 0.06603771f, 0.06603771f, 1},
@@ -149,9 +152,23 @@ void display::update() {
         }
     }
 
-    // 6. The rope tool on the world's faces, then the lines, once everything has moved.
+    // 6. A followed thing stays in view: the camera goes a share of the way to it each frame,
+    // within the pan limits. Panning or zooming stops it.
+    if (pinch_.active() || zoomIn || zoomOut || pressedMove) followed.reset();
+    if (GameObject* f = followed.get(); f && !f->destroyScheduled()) {
+        eng::Vec2 c = camObj.position().xy(), to = f->position().xy();
+        eng::Vec2 next = c + (to - c) * std::min(1.0f, kFollowRate * clock().unscaledDeltaTime());
+        camObj.setPosition(eng::Vec3(eng::clamp(next.x, kPanMinX, kPanMaxX), eng::clamp(next.y, kPanMinY, kPanMaxY),
+                                     camObj.position().z));
+    } else if (f) {
+        followed.reset();
+    }
+
+    // 7. The rope tool on the world's faces, then the lines and the frozen marks, once
+    // everything has moved.
     ropeWorldTouchStep(*this);
     ropeUpkeep(*this);
+    frozenUpkeep(*this);
 }
 
 void display::pinch(eng::Camera& cam) {

@@ -45,7 +45,10 @@ using BulletDamages = std::vector<BulletDamage>;
 // 1 tying, 2 cutting; ropeKind the kind of link tying makes; the first pick and where it was
 // touched; link i, whatever its kind, joins ropeList[i] to ropeList2[i] through its own joint
 // ropeJoints[i] and is drawn by its own line ropeLines[i], so cutting one link never touches
-// another of the same object; the link picker's buttons; world/rope_tool.h); the backgrounds and their
+// another of the same object; the link picker's buttons; world/rope_tool.h); the marks over
+// frozen things, beside the things they mark, and their picture (world/freeze.h); the thing the
+// camera follows until the player pans or zooms; the speed picked and the speeds' row
+// (world/speed.h); the backgrounds and their
 // button; the zoom target (a camera half-height); the spawn swish's source; interstitial
 // pacing; the action object slots and the action buttons (world/action_buttons.h lists them);
 // the phone button's looks; the ragdoll cries (index 0 or 1); the zombie looks; slow motion
@@ -84,6 +87,12 @@ using BulletDamages = std::vector<BulletDamage>;
     X(RopeLines, ropeLines) \
     X(RopeKinds, ropeKinds) \
     X(ChoiceButtons, linkButtons) \
+    X(std::vector<Ref<GameObject>>, frozenMarks) \
+    X(std::vector<Ref<GameObject>>, frozenMarked) \
+    X(eng::SpritePtr, frozenSprite) \
+    X(Ref<GameObject>, followed) \
+    X(float, speed, 1) \
+    X(ChoiceButtons, speedButtons) \
     X(std::shared_ptr<const eng::Material>, lineMaterial) \
     X(Backgrounds, bgs) \
     X(Ref<GameObject>, bgButton) \

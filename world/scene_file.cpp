@@ -6,6 +6,7 @@
 #include "engine/text.h"
 #include "world/camera_limits.h"
 #include "world/slow_motion.h"
+#include "world/speed.h"
 
 namespace game {
 
@@ -14,8 +15,6 @@ namespace {
 using eng::json::Fields;
 using eng::json::Value;
 
-// The speeds the world may run at outside slow motion.
-constexpr float kTimeScales[] = {1.0f};
 // A rope is never longer than the room is wide, nor shorter than the shortest the tool makes.
 constexpr float kShortestLink = 0.001f, kLongestLink = 1000;
 // A link's point in the world, as far as any position may be (the room is checked later).
@@ -138,7 +137,7 @@ bool readTime(Fields& parent, SceneDoc& doc) {
     if (!v) return parent.ok();  // a file without it runs at the usual speed
     Fields f = parent.child(*v, "time");
     if (f.number("scale", doc.timeScale, 0, 100, true) &&
-        std::find(std::begin(kTimeScales), std::end(kTimeScales), doc.timeScale) == std::end(kTimeScales))
+        !isSpeed(doc.timeScale))
         f.failAt("scale", "not a speed this game runs at");
     if (f.has("slowMotion")) {
         float s = 0;

@@ -24,6 +24,7 @@
 #include "world/rope_tool.h"
 #include "world/sceneKeeper.h"
 #include "world/slow_motion.h"
+#include "world/speed.h"
 #include "world/worldBounds.h"
 
 namespace game {
@@ -221,6 +222,7 @@ SceneDoc captureScene(eng::Scene& scene) {
         doc.camera = cam->gameObject().position().xy();
         doc.halfHeight = cam->halfHeight;
     }
+    doc.timeScale = isSpeed(d->speed) ? d->speed : 1.0f;
     if (d->slowMotionGo) doc.slowMotion = std::clamp(d->slowMotionTimer, 0.0f, kSlowMotionLength);
 
     ThingIndex index;
@@ -301,6 +303,7 @@ std::vector<GameObject*> applyScene(eng::Scene& scene, const SceneDoc& doc) {
     }
     d->orthSize = doc.halfHeight;
     d->zoomIn = d->zoomOut = d->pressedMove = false;
+    setSpeed(scene, doc.timeScale);
     if (doc.slowMotion) {
         startSlowMotion(scene);
         d->slowMotionTimer = *doc.slowMotion;

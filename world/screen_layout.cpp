@@ -56,12 +56,12 @@ Layout compute(const Inputs& in) {
     L.step = (n - 1) % rows + 1 < rowsFit ? Box{last.x, last.y + T + g, T, T} : Box{last.x + T + g, last.y, T, T};
     const float toolbarRight = left + float(columns) * (T + g) - g;
     // A row of choices goes out from the toolbar's right edge at its button's height.
-    // (Past the step button where that stands beside its row.)
+    // (Past the step button and the scenes button beside it, where they stand in its row.)
     auto row = [&](std::array<Box, 4>& out, int button) {
         if (button < 0 || button >= n) return;
         const Box& b = L.toolbar[size_t(button)];
         float x = toolbarRight + g;
-        if (L.step.y == b.y && L.step.x >= b.x + T) x = std::max(x, L.step.x + T + g);
+        if (L.step.y == b.y && L.step.x >= b.x + T) x = std::max(x, L.step.x + 2 * (T + g));
         for (size_t i = 0; i < out.size(); ++i) out[i] = {x + float(i) * (T + g), b.y, T, T};
     };
     row(L.linkPicker, in.linkButton);

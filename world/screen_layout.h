@@ -64,7 +64,7 @@ struct Layout {
     Box step;
     Box bin;
     // The rows of choices out from the toolbar beside the rope button (rope, weld, hinge,
-    // spring) and beside pause (the speeds, slowest first).
+    // spring) and beside pause (the speeds, slowest first), clear of the step and scenes buttons.
     std::array<Box, 4> linkPicker, speedPicker;
     // The action column's three slots (0 the held thing's button, 1 and 2 the crackers'), up
     // from the bottom corner, and down from the top one.

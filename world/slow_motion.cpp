@@ -3,10 +3,14 @@
 #include "engine/clock.h"
 #include "engine/scene.h"
 #include "world/display.h"
+#include "world/speed.h"
 
 namespace game {
 
-float normalSpeed(eng::Scene&) { return 1; }
+float normalSpeed(eng::Scene& scene) {
+    display* d = display::of(scene);
+    return d && isSpeed(d->speed) ? d->speed : 1.0f;
+}
 
 void startSlowMotion(eng::Scene& scene) {
     scene.clock().setSpeed(kSlowMotionScale);

@@ -12,7 +12,8 @@ namespace game {
 inline constexpr float kSlowMotionScale = 0.25f;  // the time scale while it runs
 inline constexpr float kSlowMotionLength = 0.5f;  // game seconds from its first start
 
-// The speed the world runs at outside slow motion; slow motion ends back at it.
+// The speed the world runs at outside slow motion, the one the player picked (world/speed.h);
+// slow motion ends back at it.
 float normalSpeed(eng::Scene& scene);
 
 // A quarter speed with a quarter-length physics step. A second start while it runs sets the same

@@ -7,6 +7,7 @@
 #include "engine/physics.h"
 #include "engine/scene.h"
 #include "world/display.h"
+#include "world/speed.h"
 #include "world/rope_tool.h"
 #include "tools/spawn_place.h"
 #include "world/sceneKeeper.h"
@@ -85,6 +86,7 @@ std::string textOf(const ActSide& s) {
         out += std::to_string(id) + ":";
         eng::json::write(out, eng::thingToJson(t));
     }
+    if (s.speed) out += "speed " + std::to_string(*s.speed);
     for (const LinkRecord& l : s.links) {
         out += l.kind + std::to_string(l.from.thing) + "." + std::to_string(l.from.object) + "-";
         out += l.to ? std::to_string(l.to->thing) + "." + std::to_string(l.to->object) : std::string("world");
@@ -163,8 +165,10 @@ void UndoAct::made(GameObject* thing) {
 void UndoAct::commit() {
     sceneKeeper* keeper = keeper_;
     keeper_ = nullptr;
-    if (!keeper || ids_.empty()) return;
+    if (!keeper || (ids_.empty() && !before_.speed)) return;
     Act act{kind_, std::move(before_), take(keeper->scene(), keeper->history, ids_)};
+    if (act.before.speed)
+        if (display* d = display::of(keeper->scene())) act.after.speed = d->speed;
     if (textOf(act.before) == textOf(act.after)) return;
     keeper->history.push(std::move(act));
     keeper->noteAct();
@@ -249,6 +253,7 @@ bool fits(eng::Scene& scene, UndoHistory& h, const ActSide& from, const ActSide&
 bool applyActSide(eng::Scene& scene, UndoHistory& h, const ActSide& from, const ActSide& to) {
     if (!fits(scene, h, from, to)) return false;
     display* d = display::of(scene);
+    if (to.speed) setSpeed(scene, *to.speed);
     std::vector<int> ids;
     for (const ActSide* s : {&from, &to})
         for (const auto& [id, t] : s->things)

@@ -13,6 +13,7 @@
 //     ...put the hat on, consume the loose one...
 //     act.commit();             // taken again; recorded if anything changed
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -36,6 +37,7 @@ class sceneKeeper;
 struct ActSide {
     std::vector<std::pair<int, eng::ThingRecord>> things;
     std::vector<LinkRecord> links;
+    std::optional<float> speed;  // the picked speed, for an act that picks one (world/speed.h)
 };
 
 struct Act {
@@ -52,6 +54,8 @@ public:
 
     // A thing the act concerns, taken now: as it is before the act changes or removes it.
     void before(eng::GameObject* thing);
+    // The speed before the act picks another; the one picked then is taken at the end.
+    void speedBefore(float s) { before_.speed = s; }
     // A thing the act made (or changed without taking it first).
     void made(eng::GameObject* thing);
     // Ends the act: every thing it concerns is taken as it is now (gone, or on its way out this

@@ -13,6 +13,7 @@
 #include "ragdoll/ragdoll_layout.h"
 #include "tests/saves/saves_helpers.h"
 #include "world/names.h"
+#include "world/freeze.h"
 #include "world/rope_tool.h"
 
 using namespace saves_test;
@@ -231,6 +232,32 @@ TEST(Links, AHingesMotorTurnsItsThingAFullTurnAndATapSwitchesIt) {
     EXPECT_TRUE(l.link(0)->motor) << "the stop undone";
     ASSERT_TRUE(keeper(l.s).undo());
     EXPECT_FALSE(l.link(0)->motor) << "the start undone";
+}
+
+// A hinge from a crate to a frozen one, its motor on: the crate turns a full turn about the pin
+// at the motor's pace, lifting itself round.
+TEST(Links, AHingeToAFrozenThingTurnsItsThingAFullTurn) {
+    Links l;
+    GameObject* post = l.thing("crate", {0, 0});
+    GameObject* arm = l.thing("crate", {1.6f, 0});
+    game::setFrozen(l.d(), *post, true);  // where it came, in the air
+    game::LinkSpec spec;
+    spec.kind = LinkKind::Hinge;
+    spec.from = arm;
+    spec.to = post;
+    spec.at = post->position().xy();
+    spec.motor = true;
+    ASSERT_TRUE(game::makeLink(l.d(), spec));
+    float turned = 0, last = arm->rotation();
+    int frames = 0;
+    for (; frames < 600 && std::fabs(turned) < 360; ++frames) {
+        l.s.step(1);
+        turned += std::remainder(arm->rotation() - last, 360.0f);
+        last = arm->rotation();
+    }
+    EXPECT_GE(std::fabs(turned), 360) << "a full turn within ten seconds";
+    EXPECT_GE(frames, 120) << "at the motor's pace (120 degrees a second), not at once";
+    EXPECT_LT(eng::distance(post->position().xy(), spec.at), 1e-3f) << "the frozen post stays";
 }
 
 // A spring to the ceiling, pulled down and let go, swings about its rest and comes to rest.

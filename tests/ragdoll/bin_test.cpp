@@ -105,7 +105,11 @@ TEST(Bin, WhatFallsThroughWithoutBeingHeldStays) {
         SCOPED_TRACE(holding ? "something else held" : "nothing held");
         BinScene b;
         eng::Ref<eng::GameObject> held = b.lying();
-        if (holding) b.s.touchDown(held->position().xy());
+        // Taken up, so that the resting finger holds it rather than asking for its menu.
+        if (holding) {
+            b.s.touchDown(held->position().xy());
+            b.s.dragTo(held->position().xy() + eng::Vec2{0, 0.5f}, 3);
+        }
         eng::Ref<eng::GameObject> t = b.s.spawn("thing", b.centre());
         b.s.step(30);
         EXPECT_TRUE(t);
