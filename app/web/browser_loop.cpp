@@ -17,6 +17,7 @@
 #include "engine/render.h"
 #include "engine/script.h"
 #include "engine/ui.h"
+#include "world/settingsSheet.h"
 #include "world/slots.h"
 
 namespace app {
@@ -72,6 +73,11 @@ EM_JS(void, firstFrameShown, (), {
 EM_JS(void, sceneShown, (int index), {
     if (Module['onScene']) Module['onScene'](index);
 });
+// The settings sheet opened or closed: the page keeps a history entry for it while it is open,
+// so the back gesture closes it instead of leaving the page.
+EM_JS(void, sheetShown, (int open), {
+    if (Module['onSheet']) Module['onSheet'](!!open);
+});
 EM_JS(void, cardMoved, (float x, float y, float w, float h), {
     if (Module['onCard']) Module['onCard'](w > 0 ? [x, y, w, h] : null);
 });
@@ -100,6 +106,7 @@ struct Running {
     int scene = -1;
     eng::Rect card{0, 0, -1, -1};
     eng::Rect search{0, 0, -1, -1};
+    int sheet = -1;
     std::string searchText;
     bool searchTyping = false;
 };
@@ -139,6 +146,8 @@ eng::TextField* searchField() {
 
 void tellPage() {
     if (running.game->sceneIndex() != running.scene) sceneShown(running.scene = running.game->sceneIndex());
+    game::settingsSheet* sheet = game::settingsSheet::of(running.game->scene());
+    if (int open = sheet && sheet->isOpen() ? 1 : 0; open != running.sheet) sheetShown(running.sheet = open);
     eng::Rect c = cardOnPage();
     if (!(c == running.card)) {
         running.card = c;
@@ -272,10 +281,16 @@ EMSCRIPTEN_KEEPALIVE void web_pause(int on) {
     }
 }
 
-// The back gesture: the sandbox goes back to the menu, as Esc does. 0 in the menu, where the
-// back gesture leaves the page.
+// The back gesture: the settings sheet closes, the sandbox goes back to the menu, as Esc does.
+// 0 in the menu, where the back gesture leaves the page.
 EMSCRIPTEN_KEEPALIVE int web_back() {
-    if (!app::running.frame || app::running.game->sceneIndex() == 0) return 0;
+    if (!app::running.frame) return 0;
+    // An open settings sheet closes first, as Esc closes it.
+    if (game::settingsSheet* sheet = game::settingsSheet::of(app::running.game->scene()); sheet && sheet->isOpen()) {
+        app::running.frame->gameKey("Escape");
+        return 1;
+    }
+    if (app::running.game->sceneIndex() == 0) return 0;
     app::running.frame->back();
     return 1;
 }

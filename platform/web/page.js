@@ -190,6 +190,19 @@ window.addEventListener('popstate', function () {
   }
 });
 
+// The settings sheet over the menu has an entry of its own while it is open, so going back
+// closes it (the game closes it in web_back) and only then leaves the page.
+Module['onSheet'] = function (open) {
+  var inSheet = !!(history.state && history.state.sheet);
+  if (open && !inSheet) {
+    history.pushState({ sheet: true }, '');
+  } else if (!open && inSheet) {
+    // Closed in the game (Done, Esc): its entry goes too.
+    backState.leaving = true;
+    history.back();
+  }
+};
+
 // The screen's safe area, read from the CSS insets of an element made for it (index.html),
 // handed to the game in CSS pixels whenever it may have changed.
 function tellSafeArea() {

@@ -503,6 +503,16 @@ try {
   const backToMenu = await until('menu by back', async () => named(await dump(), 'PlayButton'));
   check(!!backToMenu && page.url() === origin + '/', 'the back gesture in the sandbox goes to the menu', page.url());
   await page.waitForTimeout(300);
+  // With the settings sheet open, the back gesture closes it and stays on the page.
+  const sheetOpen = async () => ((named(await dump(), 'Settings').behaviours.find((b) => b.type === 'settingsSheet') || {}).open);
+  await tapUi('SettingsButton');
+  const sheetUp = await until('sheet open for back', async () => ((await sheetOpen()) ? true : null), 3000);
+  await page.waitForTimeout(300);
+  await page.evaluate(() => history.back());
+  const sheetGone = await until('sheet closed by back', async () => ((await sheetOpen()) === false ? true : null), 3000);
+  check(!!sheetUp && !!sheetGone && page.url() === origin + '/' && !!named(await dump(), 'PlayButton'),
+        'the back gesture with the settings sheet open closes it and stays in the menu', page.url());
+  await page.waitForTimeout(300);
   await page.goBack({ waitUntil: 'commit' }).catch(() => null);
   check(!page.url().startsWith(origin), 'the back gesture in the menu leaves the page', page.url());
   await page.goto(origin + '/');
