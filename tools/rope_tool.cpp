@@ -148,6 +148,7 @@ void nextRopeMode(display& d) {
         default: return;
     }
     showChoices(d.linkButtons, d.ropeMode == 1);
+    if (d.ropeMode == 1) showChoices(d.speedButtons, false);
     markChoice(d.linkButtons, d.ropeKind);
 }
 

@@ -8,6 +8,17 @@
 
 namespace game {
 
+namespace {
+
+// The speeds' row and the rope tool's links may stand in the same place (on a phone the rope
+// and pause buttons share a row): the speeds, while open, stand in for the links.
+void showSpeeds(display& d, bool on) {
+    showChoices(d.speedButtons, on);
+    showChoices(d.linkButtons, !on && d.ropeMode == 1);
+}
+
+}  // namespace
+
 void setSpeed(eng::Scene& scene, float s) {
     display* d = display::of(scene);
     if (!d || !isSpeed(s)) return;
@@ -19,7 +30,7 @@ void setSpeed(eng::Scene& scene, float s) {
 void chooseSpeed(eng::Scene& scene, float s) {
     display* d = display::of(scene);
     if (!d || !isSpeed(s)) return;
-    showChoices(d->speedButtons, false);
+    showSpeeds(*d, false);
     if (d->speed == s) return;
     UndoAct act(scene, "speed");
     act.speedBefore(d->speed);
@@ -30,7 +41,7 @@ void toggleSpeedPicker(eng::Scene& scene) {
     display* d = display::of(scene);
     if (!d) return;
     eng::GameObject* first = d->speedButtons[0].get();
-    showChoices(d->speedButtons, !(first && first->activeSelf()));
+    showSpeeds(*d, !(first && first->activeSelf()));
     markChoice(d->speedButtons, speedIndex(d->speed));
 }
 

@@ -59,8 +59,13 @@ TEST(Speed, ALongPressOnPauseOpensTheSpeedsAndAPickRunsTheWorldThere) {
     s.step(60);
     EXPECT_NEAR(s.scene().clock().time() - before, 0.5, 1e-3) << "half a second of game time a second";
 
+    // While the rope tool ties, the speeds stand in for its links (the two rows may share a place).
+    s.press("Rope");
+    ASSERT_TRUE(s.disp().linkButtons[0]->activeSelf());
     longPressPause(s);
+    EXPECT_FALSE(s.disp().linkButtons[0]->activeSelf());
     s.press("Speed2");
+    EXPECT_TRUE(s.disp().linkButtons[0]->activeSelf()) << "back when the speeds close";
     EXPECT_FLOAT_EQ(s.scene().clock().timeScale(), 2);
     EXPECT_FLOAT_EQ(s.scene().clock().fixedDeltaTime(), 0.02f) << "a faster one takes more steps, not longer ones";
 }
