@@ -10,6 +10,9 @@ namespace eng {
 // when the bytes there are not valid UTF-8 (overlong forms and surrogates included).
 size_t utf8Sequence(std::string_view s, size_t at, char32_t& cp);
 
+// Appends the code point as UTF-8 (1 to 4 bytes); the reverse of utf8Sequence.
+void appendUtf8(std::string& out, char32_t cp);
+
 // The text with control characters (C0, DEL and C1) written as \xNN or \u{NNNN} and invalid
 // UTF-8 bytes as \xNN, so that nothing in it can move a terminal's cursor or change its colours.
 std::string escapeControls(std::string_view s);

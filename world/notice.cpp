@@ -10,6 +10,7 @@
 #include "engine/scene.h"
 #include "engine/text.h"
 #include "engine/ui.h"
+#include "world/rounded_panel.h"
 
 namespace game {
 
@@ -19,20 +20,6 @@ constexpr size_t kLongest = 110;
 constexpr float kFade = 0.5f;
 // The tile around the text: room per character and at the ends, in font sizes.
 constexpr float kPerCharacter = 0.56f, kEnds = 2.2f;
-// A w x h rectangle with half-round ends, centred on the origin.
-eng::SpritePtr roundedTile(eng::Vec2 size) {
-    const float r = std::min(size.x, size.y) * 0.5f;
-    const float hx = size.x * 0.5f - r, hy = size.y * 0.5f - r;
-    std::vector<eng::Vec2> outline;
-    const eng::Vec2 corners[] = {{hx, hy}, {-hx, hy}, {-hx, -hy}, {hx, -hy}};
-    for (int c = 0; c < 4; ++c)
-        for (int i = 0; i <= 6; ++i) outline.push_back(corners[c] + eng::rotated({r, 0}, float(c) * 90 + float(i) * 15));
-    auto s = std::make_shared<eng::Sprite>();
-    s->name = "notice";
-    s->shapes.push_back(eng::Shape::polygon(std::move(outline), eng::Color::white()));
-    return s;
-}
-
 }  // namespace
 
 void notice::say(eng::Scene& scene, std::string_view line) {
@@ -51,7 +38,7 @@ void notice::show(std::string_view line) {
         float font = text ? text->fontSize : 16;
         rect->sizeDelta.x = std::min(widest, font * (kEnds + kPerCharacter * float(shown.size())));
         // The tile is made for its size, so that its round ends stay round at any length.
-        if (eng::Image* b = back.get()) b->sprite = roundedTile(rect->sizeDelta);
+        if (eng::Image* b = back.get()) b->sprite = roundedPanel(rect->sizeDelta.x, rect->sizeDelta.y, std::min(rect->sizeDelta.x, rect->sizeDelta.y) / 2, "notice");
     }
     shownAt_ = clock().unscaledTime();
     gameObject().setActive(true);

@@ -10,6 +10,7 @@
 #include "engine/services.h"
 #include "engine/ui.h"
 #include "world/notice.h"
+#include "world/rounded_panel.h"
 #include "world/scenes_layout.h"
 #include "world/uiLayout.h"
 #include "world/scene_file.h"
@@ -18,20 +19,6 @@
 namespace game {
 
 namespace {
-
-// A w x h rectangle with corners of radius r, centred on the origin: made for the size an
-// element has, its corners stay round whatever the shape.
-eng::SpritePtr roundedPanel(float w, float h, float r) {
-    r = std::min({r, w / 2, h / 2});
-    std::vector<eng::Vec2> outline;
-    const eng::Vec2 corners[] = {{w / 2 - r, h / 2 - r}, {-w / 2 + r, h / 2 - r}, {-w / 2 + r, -h / 2 + r}, {w / 2 - r, -h / 2 + r}};
-    for (int c = 0; c < 4; ++c)
-        for (int i = 0; i <= 6; ++i) outline.push_back(corners[c] + eng::rotated({r, 0}, float(c) * 90 + float(i) * 15));
-    auto s = std::make_shared<eng::Sprite>();
-    s->name = "panel";
-    s->shapes.push_back(eng::Shape::polygon(std::move(outline), eng::Color::white()));
-    return s;
-}
 
 // A press's look: a button that cannot act now is dimmed and takes no press.
 void enable(eng::GameObject* button, bool on) {

@@ -20,24 +20,6 @@ char32_t next(std::string_view s, size_t& i) {
     return c;
 }
 
-void append(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
-
 // U+00C0 to U+00FF without their accents, lower-case; '*' is no letter (× and ÷), '#' a pair.
 constexpr std::string_view kLatin1 = "aaaaaa#ceeeeiiii" "dnooooo*ouuuuyt#" "aaaaaa#ceeeeiiii" "dnooooo*ouuuuyty";
 // U+0100 to U+017F, the same.
@@ -91,7 +73,7 @@ std::string folded(std::string_view utf8) {
         }
         // Other scripts keep their letters as they are; the rest of Latin-1 (signs, spaces) parts words.
         if (c < 0x100 || c == 0xFFFD || c == 0x2019 || (c >= 0x2000 && c <= 0x206F)) out += ' ';
-        else append(out, c);
+        else eng::appendUtf8(out, c);
     }
     return out;
 }
